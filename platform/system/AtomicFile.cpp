@@ -4,7 +4,6 @@
 #include "system/FileIo.h"
 
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -26,21 +25,6 @@ int doRename(const char *from, const char *to)
     if (auto &f = renameOverride())
         return f(from, to);
     return ::rename(from, to);
-}
-
-// Creates "<folder>/.<name>.<random>.tmp" exclusively; returns the descriptor or -1 (errno set).
-int createTemporary(const QString &folder, const QString &name, QString &tempPath)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = QStringLiteral("%1/.%2.%3.tmp")
-                       .arg(folder, name)
-                       .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        int fd = ::open(nativePath(tempPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
 }
 
 void syncFolder(const QString &folder)
@@ -65,7 +49,8 @@ void writeFileAtomically(const QString &path, const QByteArray &data)
     const QString target = info.absoluteFilePath();
 
     QString tempPath;
-    int fd = createTemporary(folder, info.fileName(), tempPath);
+    int fd = createUniqueFile(folder, QLatin1Char('.') + info.fileName() + QLatin1Char('.'), QStringLiteral(".tmp"),
+                              0644, tempPath);
     if (fd < 0)
         raiseFileError(errno, QStringLiteral("write a temporary file beside"), target);
 

@@ -2,6 +2,8 @@
 
 #include "system/FileErrors.h"
 
+#include <QRandomGenerator>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,6 +54,21 @@ int writeAllBytes(int fd, const char *data, qsizetype size)
         size -= n;
     }
     return 0;
+}
+
+int createUniqueFile(const QString &folder, const QString &prefix, const QString &suffix, int mode, QString &path)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = QStringLiteral("%1/%2%3%4")
+                   .arg(folder, prefix)
+                   .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
+                   .arg(suffix);
+        int fd = ::open(nativePath(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 } // namespace qor::sys
