@@ -38,8 +38,9 @@ RegDocument load(const QString &path)
 bool transact(const QString &path, const std::function<bool(RegDocument &)> &change)
 {
     const QString folder = QFileInfo(path).absolutePath();
+    errno = 0;
     if (!QDir().mkpath(folder))
-        raiseFileError(ENOENT, QStringLiteral("create the folder"), folder);
+        raiseFileError(errno ? errno : EACCES, QStringLiteral("create the folder"), folder);
     FileLock lock(path + QStringLiteral(".lock"));
     RegDocument doc = load(path);
     if (!change(doc))
