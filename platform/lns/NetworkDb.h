@@ -65,6 +65,8 @@ public:
     NetworkDb &operator=(const NetworkDb &) = delete;
 
     const QString &path() const { return m_path; }
+    // How long a statement waits for another process's write lock before it fails (5 s at first).
+    void setBusyTimeout(int ms);
 
     // The statement for this SQL text, prepared once and reset for reuse.
     Statement &prepare(const char *sql);
