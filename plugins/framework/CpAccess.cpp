@@ -1,5 +1,6 @@
 #include "CpAccess.h"
 
+#include "LibraryRef.h"
 #include "MainDialogLink.h"
 #include "RawNumbers.h"
 #include "SessionState.h"
@@ -22,14 +23,6 @@ const QString kModule = QStringLiteral("M_PlugIn");
 const QString kReadTrace = QStringLiteral("[M_PlugIn] Public Sub ReadCp(ByRef ConfigProp...)");
 const QString kWriteTrace = QStringLiteral("[M_PlugIn]Public Sub WriteCp(ByRef ConfigProp...)");
 constexpr int16_t kUnchanged = -1;
-
-template <class T>
-T &library(const std::shared_ptr<T> &lib)
-{
-    if (!lib)
-        raiseError(ErrNo::ObjectNotSet);
-    return *lib;
-}
 
 void repaintMainDialog()
 {

@@ -8,6 +8,12 @@
 // and the update events of monitored network variables.
 namespace qor::framework {
 
+// Sets Cp to the CP of LonMarkObject whose index the INI file gives for CpName in Section for the
+// current device template. With Found given, a CP the INI file does not list sets Found false;
+// without it, that is run-time error 10000 for the error manager, and Cp stays as it was.
+void FetchCp(const QString &CpName, const QString &Section, ObjectRef &LonMarkObject, ObjectRef &Cp,
+             VbBool *Found = nullptr);
+
 // Reads the CP in the "RAW" format into CpMirrorVar (two's complement of Length bytes when Signed).
 // ProgressMain and ProgressSplash move the main dialog's and the splash window's bars; -1 leaves a
 // bar alone. Failures go to the error manager; the CP's own format is back on every way out.

@@ -26,7 +26,7 @@ using namespace qor::framework;
 // What the error handler of the traced procedures was handed.
 struct Reported {
     int32_t number;
-    QString module, procedure;
+    QString module, procedure, description;
 };
 
 // A test plug-in on a network database in a temporary folder: network "Net" with system "Sys"
@@ -57,7 +57,7 @@ protected:
         subsystemId = *model->findSubsystem(systemId, "Floor");
         int64_t templateId = model->createTemplate(systemId, "Dimmer");
         db->transaction([&] {
-            model->setTemplateInterface(templateId, "9000010100000001", QString());
+            model->setTemplateInterface(templateId, "80:00:0C:50:3C:03:04:1A", QString());
             int64_t obj = model->addTemplateObject(templateId, 0, "Actuator");
             model->addTemplateCp(obj, 1, "Level", 2, 1, QByteArray("\x01\x2C", 2));
             model->addTemplateCp(obj, 2, "Offset", 2, 1, QByteArray("\xFF\xF6", 2));
@@ -74,7 +74,7 @@ protected:
         installPlugIn(settings);
         plugIn().gObjectServer = frmLNS().lns();
         setErrorHandler([this](int32_t, const VbError &e, const QString &module, const QString &procedure) {
-            reported.push_back({e.number(), module, procedure});
+            reported.push_back({e.number(), module, procedure, e.description()});
             return answer;
         });
         setTraceHook([this](const QString &trace) { traces << trace; });
