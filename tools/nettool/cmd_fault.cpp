@@ -1,0 +1,108 @@
+// Failure injection: make a member of an object (or of every object of a kind) fail.
+#include "DbSupport.h"
+
+#include "lns/LnsError.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+using namespace qor::lns;
+using namespace nettool;
+using namespace nettool::db;
+
+namespace {
+
+const char *kAddUsage =
+    "fault-add [--db PATH] [--object NET/SUB/DEV[/OBJECT[/ITEM]]] [--access get|put|call|any] [--times N|always] "
+    "KIND MEMBER ERROR";
+
+int64_t objectId(NetworkModel &m, const QString &kind, const QString &path)
+{
+    if (path.isEmpty())
+        return 0;
+    bool cp = kind == QLatin1String("cp"), nv = kind == QLatin1String("nv");
+    Resolved r = resolve(m, path, cp ? ItemKind::Cp : nv ? ItemKind::Nv : ItemKind::None);
+    if (cp)
+        return r.cp->id;
+    if (nv)
+        return r.nv->id;
+    if (kind == QLatin1String("lonmark-object"))
+        return r.objectId;
+    if (kind == QLatin1String("device"))
+        return r.deviceId;
+    if (kind == QLatin1String("subsystem"))
+        return r.subsystemId;
+    if (kind == QLatin1String("system"))
+        return r.systemId;
+    if (kind == QLatin1String("network"))
+        return r.networkId;
+    throw UsageError{QStringLiteral("--object is not taken for kind %1").arg(kind)};
+}
+
+int faultAdd(CommandContext &ctx)
+{
+    return guarded(ctx, kAddUsage, [&] {
+        Options o = parse(ctx.args, {QStringLiteral("--object"), QStringLiteral("--access"), QStringLiteral("--times")}, 3, 3);
+        FaultRow f;
+        f.kind = o.positional[0];
+        f.member = o.positional[1].toLower();
+        bool ok = false;
+        QString e = o.positional[2];
+        f.error = e.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? int32_t(e.mid(2).toUInt(&ok, 16)) : e.toInt(&ok);
+        if (!ok || f.error == 0)
+            throw UsageError{QStringLiteral("the error must be a non-zero number (decimal or 0x hex)")};
+        f.access = o.value(QStringLiteral("--access"), QStringLiteral("any"));
+        if (!QStringList{"get", "put", "call", "any"}.contains(f.access))
+            throw UsageError{QStringLiteral("--access takes get, put, call or any")};
+        QString times = o.value(QStringLiteral("--times"), QStringLiteral("1"));
+        f.remaining = times == QLatin1String("always") ? -1 : times.toInt(&ok);
+        if (times != QLatin1String("always") && (!ok || f.remaining < 1))
+            throw UsageError{QStringLiteral("--times takes a number of 1 or more, or always")};
+        Db d = open(o);
+        f.objectId = objectId(*d.model, f.kind, o.value(QStringLiteral("--object")));
+        int64_t id = d.model->addFault(f);
+        if (o.json())
+            printJson(ctx, QJsonObject{{"id", qint64(id)}});
+        else
+            ctx.out << "fault " << id << " added\n";
+        return 0;
+    });
+}
+NETTOOL_COMMAND("fault-add", kAddUsage, "make a member fail once, N times or always with an error number", faultAdd);
+
+const char *kListUsage = "fault-list [--db PATH] [--json]";
+int faultList(CommandContext &ctx)
+{
+    return guarded(ctx, kListUsage, [&] {
+        Options o = parse(ctx.args, {}, 0, 0);
+        Db d = open(o);
+        QJsonArray rows;
+        for (const FaultRow &f : d.model->faults()) {
+            if (o.json())
+                rows.append(QJsonObject{{"id", qint64(f.id)}, {"kind", f.kind}, {"object", qint64(f.objectId)}, {"member", f.member},
+                                        {"access", f.access}, {"error", f.error}, {"remaining", f.remaining}});
+            else
+                ctx.out << f.id << "  " << f.kind << (f.objectId ? QStringLiteral(" #%1").arg(f.objectId) : QString()) << "  member "
+                        << f.member << "  " << f.access << "  error " << f.error << "  "
+                        << (f.remaining < 0 ? QStringLiteral("always") : QStringLiteral("%1 left").arg(f.remaining)) << '\n';
+        }
+        if (o.json())
+            printJson(ctx, rows);
+        return 0;
+    });
+}
+NETTOOL_COMMAND("fault-list", kListUsage, "show the injected faults", faultList);
+
+const char *kClearUsage = "fault-clear [--db PATH]";
+int faultClear(CommandContext &ctx)
+{
+    return guarded(ctx, kClearUsage, [&] {
+        Options o = parse(ctx.args, {}, 0, 0);
+        Db d = open(o);
+        d.model->clearFaults();
+        return 0;
+    });
+}
+NETTOOL_COMMAND("fault-clear", kClearUsage, "remove every injected fault", faultClear);
+
+} // namespace
