@@ -1,34 +1,25 @@
 #include "CatalogueClass.h"
 #include "GetPart.h"
 #include "UnhandledError.h"
+#include "TestApp.h"
 #include "frmRegCat.h"
 
 #include "automation/ClassRegistry.h"
 #include "runtime/App.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace qor;
 using namespace sorvin;
 
 namespace {
-QApplication &application()
-{
-    static int argc = 1;
-    static char name[] = "catalogue_tests";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // A catalogue class in place of the outside one, registered under its identity: it logs every
 // call and hands out handle 42.
 class SorvinTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        application();
+        testApplication();
         catalogue = std::make_shared<ScriptObject>(QStringLiteral("CatalogueRegistrar"));
         catalogue->defineMethod(CatalogueOp::Open, QStringLiteral("Open"), [](Args &a) {
             a.at(2) = int32_t(42);
