@@ -4,6 +4,7 @@
 #include "automation/ClassRegistry.h"
 #include "lns/LnsError.h"
 #include "lns/NetworkModel.h"
+#include "runtime/tests/RuntimeTestSupport.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -12,17 +13,9 @@
 using namespace qor;
 using namespace qor::catalogue;
 
-namespace {
-int32_t errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const VbError &e) {
-        return e.number();
-    }
-    return 0;
-}
+using qor::rt::test::errorOf;
 
+namespace {
 // A network database in a temporary folder, named by the variable the catalogue class reads.
 class CatalogueRegistrarTest : public ::testing::Test {
 protected:
