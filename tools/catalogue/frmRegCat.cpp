@@ -4,35 +4,26 @@
 #include "GetPart.h"
 
 #include "automation/ClassRegistry.h"
-#include "automation/ScopeGuard.h"
+#include "forms/Labels.h"
 #include "runtime/App.h"
-
-#include <QLabel>
 
 using namespace qor;
 
 namespace sorvin {
 
-namespace {
-// 15 twips are one pixel at 96 dpi.
-constexpr int twips(int t) { return t / 15; }
-} // namespace
+frmRegCat::frmRegCat() : Form(QStringLiteral("frmRegCat")) { Load = [this] { Form_Load(); }; }
 
-frmRegCat::frmRegCat()
+void frmRegCat::design()
 {
-    setWindowTitle(QStringLiteral("Form1"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twips(4665), twips(1230));
-    Label1 = new QLabel(QStringLiteral("Registering Catalogue Files ..."), this);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(rect());
-}
-
-void frmRegCat::load()
-{
-    m_loaded = true;
-    ScopeGuard unloadOnLeave([this] { unload(); });
-    Form_Load();
+    setCaption(QStringLiteral("Form1"));
+    setBorderStyle(1);
+    setMinButton(false);
+    setMaxButton(false);
+    move(0, 0, 4665, 1230);
+    auto &label = add<forms::Label>(QStringLiteral("Label1"));
+    label.setAlignment(2);
+    label.setCaption(QStringLiteral("Registering Catalogue Files ..."));
+    label.move(120, 240, 4335, 375);
 }
 
 void frmRegCat::Form_Load()
@@ -51,12 +42,9 @@ void frmRegCat::Form_Load()
     m_catalogue->call(CatalogueOp::Add, Args{m_handle, m_part2, int32_t(0)});
     m_catalogue->call(CatalogueOp::Commit, Args{m_handle, int32_t(0)});
     m_catalogue->call(CatalogueOp::Close, Args{m_handle, int32_t(0)});
-}
 
-void frmRegCat::unload()
-{
     m_catalogue.reset();
-    m_loaded = false;
+    unload();
 }
 
 } // namespace sorvin

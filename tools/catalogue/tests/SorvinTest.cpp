@@ -44,14 +44,17 @@ protected:
         App::setCommandLine(commandLine);
         App::setTitle(QStringLiteral("Sorvin"));
         frmRegCat form;
+        bool everShown = false;
+        form.Activate = [&] { everShown = true; };
+        form.Paint = [&] { everShown = true; };
         try {
             form.load();
+            EXPECT_FALSE(form.isLoaded());
         } catch (const VbError &e) {
             showUnhandledError(e);
         }
-        EXPECT_FALSE(form.isLoaded());
-        EXPECT_FALSE(form.isVisible());
-        EXPECT_FALSE(form.testAttribute(Qt::WA_WState_ExplicitShowHide));
+        EXPECT_FALSE(everShown);
+        EXPECT_FALSE(form.window() && form.window()->isVisible());
     }
 
     std::shared_ptr<ScriptObject> catalogue;
