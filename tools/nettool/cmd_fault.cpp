@@ -16,6 +16,14 @@ const char *kAddUsage =
     "fault-add [--db PATH] [--object NET/SUB/DEV[/OBJECT[/ITEM]]] [--access get|put|call|any] [--times N|always] "
     "KIND MEMBER ERROR";
 
+// The object kinds of the object server; a member is given by number or, for members reached by
+// name (State, IsOpen, Close, ProgramId, LonMarkObjects, DownloadConfigProperties,
+// DeviceTemplates), by name.
+const QStringList kKinds = {"server", "netifs", "networks", "network", "systems", "system", "system-templates", "subsystems",
+                            "subsystem", "devices", "device", "device-interface", "lonmark-objects", "lonmark-object", "cps", "cp",
+                            "nvs", "nv", "templates", "template", "template-interface", "template-objects", "template-object",
+                            "component-apps", "component-app"};
+
 int64_t objectId(NetworkModel &m, const QString &kind, const QString &path)
 {
     if (path.isEmpty())
@@ -45,6 +53,8 @@ int faultAdd(CommandContext &ctx)
         Options o = parse(ctx.args, {QStringLiteral("--object"), QStringLiteral("--access"), QStringLiteral("--times")}, 3, 3);
         FaultRow f;
         f.kind = o.positional[0];
+        if (!kKinds.contains(f.kind))
+            throw UsageError{QStringLiteral("unknown kind %1; kinds: %2").arg(f.kind, kKinds.join(QStringLiteral(", ")))};
         f.member = o.positional[1].toLower();
         bool ok = false;
         QString e = o.positional[2];
