@@ -127,8 +127,7 @@ TEST_F(MonitorTest, SeveralMonitoredNvsKeepTheirTags)
 TEST_F(MonitorTest, TheNetworkToolInAnotherProcessReachesTheMonitor)
 {
     QString tool = QCoreApplication::applicationDirPath() + "/qor-nettool";
-    if (!QFile::exists(tool))
-        GTEST_SKIP() << "qor-nettool is not built";
+    ASSERT_TRUE(QFile::exists(tool)) << "qor-nettool is not built beside the tests";
     activate(lampState, 1000);
     QProcess p;
     qint64 started = clock.elapsed();
