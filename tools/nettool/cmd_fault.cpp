@@ -24,26 +24,30 @@ const QStringList kKinds = {"server", "netifs", "networks", "network", "systems"
                             "nvs", "nv", "templates", "template", "template-interface", "template-objects", "template-object",
                             "component-apps", "component-app"};
 
+// The database id a fault of `kind` is keyed on: the object's own id, and for a collection the id
+// of the object that holds it.
 int64_t objectId(NetworkModel &m, const QString &kind, const QString &path)
 {
     if (path.isEmpty())
         return 0;
     bool cp = kind == QLatin1String("cp"), nv = kind == QLatin1String("nv");
     Resolved r = resolve(m, path, cp ? ItemKind::Cp : nv ? ItemKind::Nv : ItemKind::None);
-    if (cp)
-        return r.cp->id;
-    if (nv)
-        return r.nv->id;
-    if (kind == QLatin1String("lonmark-object"))
-        return r.objectId;
-    if (kind == QLatin1String("device"))
-        return r.deviceId;
-    if (kind == QLatin1String("subsystem"))
-        return r.subsystemId;
-    if (kind == QLatin1String("system"))
-        return r.systemId;
-    if (kind == QLatin1String("network"))
-        return r.networkId;
+    const std::pair<QStringList, int64_t> owners[] = {
+        {{"cp"}, r.cp ? r.cp->id : 0},
+        {{"nv"}, r.nv ? r.nv->id : 0},
+        {{"lonmark-object", "cps", "nvs"}, r.objectId},
+        {{"device", "device-interface", "lonmark-objects"}, r.deviceId},
+        {{"subsystem", "devices"}, r.subsystemId},
+        {{"system", "subsystems", "system-templates", "templates"}, r.systemId},
+        {{"network", "systems"}, r.networkId},
+    };
+    for (const auto &[kinds, id] : owners) {
+        if (!kinds.contains(kind))
+            continue;
+        if (!id)
+            throw UsageError{QStringLiteral("--object %1 does not reach down to a %2").arg(path, kind)};
+        return id;
+    }
     throw UsageError{QStringLiteral("--object is not taken for kind %1").arg(kind)};
 }
 
