@@ -214,6 +214,8 @@ Statement &NetworkDb::prepare(const char *sql)
     return *it->second;
 }
 
+void NetworkDb::setBusyTimeout(int ms) { sqlite3_busy_timeout(m_db, ms); }
+
 int64_t NetworkDb::lastInsertId() const { return sqlite3_last_insert_rowid(m_db); }
 
 int64_t NetworkDb::dataVersion()
