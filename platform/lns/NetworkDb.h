@@ -43,6 +43,18 @@ private:
     bool m_fresh = true;
 };
 
+// Reads the first row, if any, and leaves the statement reset so that no read snapshot stays open
+// (an open snapshot would hide other processes' changes and block their checkpoints).
+template <class F>
+bool firstRow(Statement &s, F &&read)
+{
+    bool found = s.step();
+    if (found)
+        read(s);
+    s.reset();
+    return found;
+}
+
 // The network database: one SQLite connection in WAL mode with foreign keys, a busy timeout so that
 // several processes (plug-in, network tool, device simulation) can share it, prepared statements
 // kept for the life of the connection, and transactions for every multi-row change.

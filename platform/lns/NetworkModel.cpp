@@ -9,17 +9,6 @@
 namespace qor::lns {
 
 namespace {
-// Reads the first row, if any, and leaves the statement reset so that no read snapshot stays open.
-template <class F>
-bool firstRow(Statement &s, F &&read)
-{
-    bool found = s.step();
-    if (found)
-        read(s);
-    s.reset();
-    return found;
-}
-
 QString processName()
 {
     QString name = QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();

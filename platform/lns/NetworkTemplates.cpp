@@ -5,16 +5,6 @@
 namespace qor::lns {
 
 namespace {
-template <class F>
-bool firstRow(Statement &s, F &&read)
-{
-    bool found = s.step();
-    if (found)
-        read(s);
-    s.reset();
-    return found;
-}
-
 TemplateRow readTemplate(Statement &s)
 {
     return TemplateRow{s.intAt(0), s.intAt(1), s.textAt(2), s.textAt(3), s.textAt(4)};

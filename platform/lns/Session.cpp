@@ -3,6 +3,8 @@
 #include "lns/LnsError.h"
 #include "lns/Objects.h"
 
+#include <QCoreApplication>
+
 namespace qor::lns {
 
 // ---- Session ----
@@ -146,6 +148,18 @@ bool Monitor::isWatching(const NvObject *nv) const
 
 void Monitor::tick()
 {
+    // A handler may release the last object of the session (a plug-in ending in its handler):
+    // the session, and with it this monitor and its timer, must outlive this call. The last
+    // reference is handed to the event loop instead of being dropped here.
+    std::shared_ptr<Session> keep = m_session.shared_from_this();
+    struct Release {
+        std::shared_ptr<Session> &keep;
+        ~Release()
+        {
+            if (keep.use_count() == 1 && QCoreApplication::instance())
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [k = std::move(keep)] {}, Qt::QueuedConnection);
+        }
+    } release{keep};
     NetworkModel *model = m_session.modelIfOpen();
     if (!model || m_watched.empty())
         return;

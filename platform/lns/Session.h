@@ -57,7 +57,7 @@ private:
 
 // The state one object server shares with every object it handed out: the database connection
 // (opened by the server's open), open networks and systems, the observation log, monitoring.
-class Session {
+class Session : public std::enable_shared_from_this<Session> {
 public:
     explicit Session(QString dbPath);
     ~Session();

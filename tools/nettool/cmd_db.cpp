@@ -147,3 +147,17 @@ int setting(CommandContext &ctx)
 NETTOOL_COMMAND("db-setting", kSettingUsage, "change a setting of the network database", setting);
 
 } // namespace
+
+namespace {
+const char *kNetifUsage = "netif-add [--db PATH] NAME";
+int netifAdd(CommandContext &ctx)
+{
+    return guarded(ctx, kNetifUsage, [&] {
+        Options o = parse(ctx.args, {}, 1, 1);
+        Db d = open(o);
+        d.model->addNetworkInterface(o.positional[0]);
+        return 0;
+    });
+}
+NETTOOL_COMMAND("netif-add", kNetifUsage, "add a network interface for remote access", netifAdd);
+} // namespace

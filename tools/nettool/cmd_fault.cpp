@@ -16,26 +16,38 @@ const char *kAddUsage =
     "fault-add [--db PATH] [--object NET/SUB/DEV[/OBJECT[/ITEM]]] [--access get|put|call|any] [--times N|always] "
     "KIND MEMBER ERROR";
 
+// The object kinds of the object server; a member is given by number or, for members reached by
+// name (State, IsOpen, Close, ProgramId, LonMarkObjects, DownloadConfigProperties,
+// DeviceTemplates), by name.
+const QStringList kKinds = {"server", "netifs", "networks", "network", "systems", "system", "system-templates", "subsystems",
+                            "subsystem", "devices", "device", "device-interface", "lonmark-objects", "lonmark-object", "cps", "cp",
+                            "nvs", "nv", "templates", "template", "template-interface", "template-objects", "template-object",
+                            "component-apps", "component-app"};
+
+// The database id a fault of `kind` is keyed on: the object's own id, and for a collection the id
+// of the object that holds it.
 int64_t objectId(NetworkModel &m, const QString &kind, const QString &path)
 {
     if (path.isEmpty())
         return 0;
     bool cp = kind == QLatin1String("cp"), nv = kind == QLatin1String("nv");
     Resolved r = resolve(m, path, cp ? ItemKind::Cp : nv ? ItemKind::Nv : ItemKind::None);
-    if (cp)
-        return r.cp->id;
-    if (nv)
-        return r.nv->id;
-    if (kind == QLatin1String("lonmark-object"))
-        return r.objectId;
-    if (kind == QLatin1String("device"))
-        return r.deviceId;
-    if (kind == QLatin1String("subsystem"))
-        return r.subsystemId;
-    if (kind == QLatin1String("system"))
-        return r.systemId;
-    if (kind == QLatin1String("network"))
-        return r.networkId;
+    const std::pair<QStringList, int64_t> owners[] = {
+        {{"cp"}, r.cp ? r.cp->id : 0},
+        {{"nv"}, r.nv ? r.nv->id : 0},
+        {{"lonmark-object", "cps", "nvs"}, r.objectId},
+        {{"device", "device-interface", "lonmark-objects"}, r.deviceId},
+        {{"subsystem", "devices"}, r.subsystemId},
+        {{"system", "subsystems", "system-templates", "templates"}, r.systemId},
+        {{"network", "systems"}, r.networkId},
+    };
+    for (const auto &[kinds, id] : owners) {
+        if (!kinds.contains(kind))
+            continue;
+        if (!id)
+            throw UsageError{QStringLiteral("--object %1 does not reach down to a %2").arg(path, kind)};
+        return id;
+    }
     throw UsageError{QStringLiteral("--object is not taken for kind %1").arg(kind)};
 }
 
@@ -45,6 +57,8 @@ int faultAdd(CommandContext &ctx)
         Options o = parse(ctx.args, {QStringLiteral("--object"), QStringLiteral("--access"), QStringLiteral("--times")}, 3, 3);
         FaultRow f;
         f.kind = o.positional[0];
+        if (!kKinds.contains(f.kind))
+            throw UsageError{QStringLiteral("unknown kind %1; kinds: %2").arg(f.kind, kKinds.join(QStringLiteral(", ")))};
         f.member = o.positional[1].toLower();
         bool ok = false;
         QString e = o.positional[2];

@@ -33,23 +33,24 @@ inline ObjectRef item(const ObjectRef &collection, DispId member, const Variant 
     return collection->get(member, a).toObject();
 }
 
+// The Qt application object the event loop and the program folder need; made once.
+inline QCoreApplication &testApp()
+{
+    static int argc = 1;
+    static char name[] = "lns_tests";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication instance(argc, argv);
+    return instance;
+}
+
 // A network database in a temporary folder: network "Net" (system "Sys", subsystems "Building"
 // and "Building.Floor1"), the template "Lamp" from lamp.xif and the device "Dev1" in "Building".
 // `model` is a connection of its own, as another process (the network tool, a device) would have.
 class LnsFixture : public ::testing::Test {
 protected:
-    static QCoreApplication &app()
-    {
-        static int argc = 1;
-        static char name[] = "lns_tests";
-        static char *argv[] = {name, nullptr};
-        static QCoreApplication instance(argc, argv);
-        return instance;
-    }
-
     void SetUp() override
     {
-        app();
+        testApp();
         ASSERT_TRUE(dir.isValid());
         dbPath = dir.filePath(QStringLiteral("net.qlns"));
         db = std::make_unique<NetworkDb>(dbPath, NetworkDb::OpenMode::Create);

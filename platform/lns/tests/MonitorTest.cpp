@@ -127,8 +127,7 @@ TEST_F(MonitorTest, SeveralMonitoredNvsKeepTheirTags)
 TEST_F(MonitorTest, TheNetworkToolInAnotherProcessReachesTheMonitor)
 {
     QString tool = QCoreApplication::applicationDirPath() + "/qor-nettool";
-    if (!QFile::exists(tool))
-        GTEST_SKIP() << "qor-nettool is not built";
+    ASSERT_TRUE(QFile::exists(tool)) << "qor-nettool is not built beside the tests";
     activate(lampState, 1000);
     QProcess p;
     qint64 started = clock.elapsed();
@@ -147,4 +146,28 @@ TEST_F(MonitorTest, TheNetworkToolInAnotherProcessReachesTheMonitor)
     auto journal = model->journalRows();
     ASSERT_FALSE(journal.empty());
     EXPECT_EQ(journal.back().process, "qor-nettool");
+}
+
+TEST_F(MonitorTest, AHandlerMayCloseAndReleaseEverything)
+{
+    activate(lampState, 1000);
+    ObjectRef status = nv(1, "NodeObject");
+    activate(status, 2);
+    int calls = 0;
+    server->setUpdateHandler([&](int32_t, const QString &, const ObjectRef &) {
+        ++calls;
+        // What EndApp does: close, then drop every reference, from inside the event.
+        server->call("Close");
+        lampState.reset();
+        status.reset();
+        subsystem.reset();
+        system.reset();
+        network.reset();
+        server.reset();
+    });
+    int64_t statusId = model->nvByIndex(model->deviceObjects(deviceId)[0].id, 1)->id;
+    model->setNvRaw(statusId, QByteArray("\x05", 1), "device");
+    deviceSends(QByteArray("\x09\x01", 2));
+    settle(200);
+    EXPECT_EQ(calls, 1); // the second queued update is dropped with the session
 }

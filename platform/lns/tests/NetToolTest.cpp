@@ -19,9 +19,9 @@ class NetToolTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        testApp();
         tool = QCoreApplication::applicationDirPath() + "/qor-nettool";
-        if (!QFile::exists(tool))
-            GTEST_SKIP() << "qor-nettool is not built";
+        ASSERT_TRUE(QFile::exists(tool)) << "qor-nettool is not built beside the tests";
         db = dir.filePath("tool.qlns");
     }
     ToolRun run(QStringList args)
