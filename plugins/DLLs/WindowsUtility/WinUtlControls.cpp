@@ -1,7 +1,7 @@
 // Selecting combo-box entries and colouring text and check boxes by a value's range.
 #include "WinUtl.h"
 
-#include "runtime/Numbers.h"
+#include "runtime/NumberFormats.h"
 
 #include <optional>
 
@@ -58,12 +58,7 @@ bool inRange(const Variant &value, const Variant &min, const Variant &max)
 // leading blank.
 QString numberText(const Variant &v)
 {
-    double d = v.toDouble();
-    QString text = rt::formatGeneral(d, v.type() == Variant::Type::Single ? 7 : 15);
-    QChar sep = rt::decimalSeparator();
-    if (sep != QChar('.'))
-        text.replace(sep, QChar('.'));
-    return text;
+    return rt::shortestDecimal(v.toDouble(), v.type() == Variant::Type::Single ? 7 : 15);
 }
 
 void colourByRange(Dispatch &box, const Variant &value, const Variant &min, const Variant &max)
