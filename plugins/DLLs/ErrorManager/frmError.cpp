@@ -1,0 +1,9 @@
+#include "ErrorUi.h"
+
+#include "automation/VbError.h"
+
+namespace kestrom {
+
+ErrorUi &productionErrorUi() { qor::raiseError(qor::ErrNo::CantCreateObject); }
+
+} // namespace kestrom
