@@ -2,7 +2,7 @@
 
 namespace kestrom {
 
-ErrorUi &productionErrorUi(); // frmError.cpp
+ErrorUi &productionErrorUi(); // ErrorScreen.cpp
 
 namespace {
 ErrorUi *&installedUi()
