@@ -100,7 +100,7 @@ void VbFile::close()
     if (m_fd >= 0) {
         const int fd = m_fd;
         m_fd = -1;
-        const bool synced = ::fdatasync(fd) == 0;
+        const bool synced = ::fdatasync(fd) == 0 || errno == EINVAL; // EINVAL: a device that cannot sync
         const int err = errno;
         if (::close(fd) != 0 || !synced)
             raiseFileError(synced ? errno : err, QStringLiteral("write"), m_path);

@@ -6,7 +6,6 @@
 #include <optional>
 
 using namespace qor;
-using qor::winutl::object;
 
 namespace {
 constexpr int32_t kWindowText = int32_t(0x80000008);
