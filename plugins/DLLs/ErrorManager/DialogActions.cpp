@@ -4,18 +4,22 @@
 #include "PrintLayout.h"
 #include "ResText.h"
 
+#include "forms/Dialogs.h"
 #include "runtime/Cp1252.h"
 #include "system/AtomicFile.h"
+#include "system/LinePrinter.h"
 #include "system/Paths.h"
 
 #include <exception>
+
+using namespace qor::forms;
 
 namespace kestrom {
 
 namespace {
 // Runs a button's work; a failure is shown with its reason under the product's name.
 template <class F>
-void reportingFailure(const DialogState &state, ErrorUi &ui, F &&work)
+void reportingFailure(const DialogState &state, F &&work)
 {
     QString failure;
     try {
@@ -26,7 +30,7 @@ void reportingFailure(const DialogState &state, ErrorUi &ui, F &&work)
     } catch (const std::exception &e) {
         failure = QString::fromLocal8Bit(e.what());
     }
-    ui.messageBox(failure, MsgBoxFlags::Critical | MsgBoxFlags::OkOnly, state.productName);
+    msgBox(failure, MsgBoxStyle::Critical, state.productName);
 }
 } // namespace
 
@@ -35,25 +39,28 @@ QString savedProtocolPath(const DialogState &state)
     return normalizePath(state.appPath) + state.productName + QStringLiteral(".ERR");
 }
 
-void saveProtocol(const DialogState &state, ErrorUi &ui)
+void saveProtocol(const DialogState &state)
 {
     Texts text(state.language);
-    const QString path = savedProtocolPath(state);
-    reportingFailure(state, ui, [&] {
-        if (qor::sys::fileExists(path)) {
-            int answer = ui.messageBox(text.withPlaceHolder(8, path), MsgBoxFlags::YesNo | MsgBoxFlags::Question,
-                                       state.productName);
-            if (answer != MsgBoxFlags::AnswerYes)
-                return;
-        }
+    reportingFailure(state, [&] {
+        const QString path = savedProtocolPath(state);
+        if (qor::sys::fileExists(path)
+            && msgBox(text.withPlaceHolder(8, path), MsgBoxStyle::YesNo | MsgBoxStyle::Question, state.productName)
+                   != MsgBoxResult::Yes)
+            return;
         qor::sys::writeFileAtomically(path, qor::cp1252::encode(state.protocol + QStringLiteral("\r\n")));
-        ui.messageBox(text.withPlaceHolder(9, path), MsgBoxFlags::Information | MsgBoxFlags::OkOnly, state.productName);
+        msgBox(text.withPlaceHolder(9, path), MsgBoxStyle::Information, state.productName);
     });
 }
 
-void printProtocol(const DialogState &state, ErrorUi &ui)
+void printProtocol(const DialogState &state)
 {
-    reportingFailure(state, ui, [&] { ui.printLines(printLines(state.protocol)); });
+    reportingFailure(state, [&] {
+        qor::sys::LinePrinter &printer = qor::sys::printer();
+        for (const QString &line : printLines(state.protocol))
+            printer.printLine(line);
+        printer.endDoc();
+    });
 }
 
 } // namespace kestrom

@@ -10,9 +10,9 @@ QString savedProtocolPath(const DialogState &state);
 
 // Writes the protocol to the saved-protocol file, asking first when the file exists. The old file
 // stays whole until the new one is complete. The confirmation is shown only after a good write.
-void saveProtocol(const DialogState &state, ErrorUi &ui);
+void saveProtocol(const DialogState &state);
 
-// Prints the protocol on the default printer.
-void printProtocol(const DialogState &state, ErrorUi &ui);
+// Prints the protocol on the program's printer as one document.
+void printProtocol(const DialogState &state);
 
 } // namespace kestrom

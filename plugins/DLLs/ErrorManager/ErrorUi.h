@@ -2,12 +2,12 @@
 #include "automation/Variant.h"
 
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <cstdint>
 
-// What QorOnError needs from the screen: the error dialog, the critical message, the beep and the
-// mouse pointer. The production form lives in frmError; tests may put their own in its place.
+// What QorOnError needs from the screen besides message boxes (which go through the forms layer's
+// dialog seam): the error dialog, the beep and the mouse pointer. The production dialog is
+// frmError; tests of the routing may put their own in its place.
 namespace kestrom {
 
 // The captions and tool tips of the dialog in one language.
@@ -52,25 +52,9 @@ public:
     virtual ~ErrorUi() = default;
     // Back to the default pointer, ending an hourglass the failing procedure set.
     virtual void resetMousePointer() = 0;
-    // A modal message box; buttons and icon as the platform's flags (MsgBoxFlags), the answer as
-    // the platform's button number (1 OK, 6 Yes, 7 No).
-    virtual int messageBox(const QString &prompt, int flags, const QString &title) = 0;
-    // Prints the lines on the default printer as one document.
-    virtual void printLines(const QStringList &lines) = 0;
     virtual void beep() = 0;
     virtual ErrorDialog &dialog() = 0;
 };
-
-namespace MsgBoxFlags {
-inline constexpr int OkOnly = 0;
-inline constexpr int YesNo = 4;
-inline constexpr int Critical = 16;
-inline constexpr int Question = 32;
-inline constexpr int Information = 64;
-inline constexpr int AnswerOk = 1;
-inline constexpr int AnswerYes = 6;
-inline constexpr int AnswerNo = 7;
-} // namespace MsgBoxFlags
 
 // The process's screen side; tests install their own (nullptr restores the production one).
 ErrorUi &errorUi();

@@ -1,5 +1,6 @@
 #include "LibraryObjects.h"
 
+#include "Qor_FilUtl.h"
 #include "Qor_StrUtl.h"
 #include "Qor_WinUtl.h"
 
@@ -20,12 +21,10 @@ T &libraryObject(const char *registeredName)
 }
 } // namespace
 
+Qor_FilUtl &filUtl() { return libraryObject<Qor_FilUtl>("Qor_FileUtility.Qor_FilUtl"); }
 Qor_StrUtl &strUtl() { return libraryObject<Qor_StrUtl>("Qor_StringUtility.Qor_StrUtl"); }
 Qor_WinUtl &winUtl() { return libraryObject<Qor_WinUtl>("Qor_WindowsUtility.Qor_WinUtl"); }
 
-QString normalizePath(const QString &folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
+QString normalizePath(QString folder) { return filUtl().QorNormalizePath(folder); }
 
 } // namespace kestrom

@@ -2,6 +2,7 @@
 #include <QString>
 #include <memory>
 
+class Qor_FilUtl;
 class Qor_StrUtl;
 class Qor_WinUtl;
 
@@ -10,10 +11,11 @@ class Qor_WinUtl;
 // run-time error (429) at every use, so the step that needed it fails on its own.
 namespace kestrom {
 
+Qor_FilUtl &filUtl();
 Qor_StrUtl &strUtl();
 Qor_WinUtl &winUtl();
 
-// The folder with a trailing "/" ("" gives "/"), as the file helpers' QorNormalizePath gives it.
-QString normalizePath(const QString &folder);
+// The folder with a trailing "/" ("" gives "/"), by the file helpers' QorNormalizePath.
+QString normalizePath(QString folder);
 
 } // namespace kestrom

@@ -8,6 +8,7 @@
 #include "Qor_WinUtl.h"
 
 #include "automation/ScopeGuard.h"
+#include "forms/Dialogs.h"
 
 using namespace kestrom;
 
@@ -35,7 +36,7 @@ qor::Variant ErrMng::QorOnError(int32_t ErrorLine, const qor::VbError &ErrorObje
 
     Texts text(m_language);
     if (isMemoryError(ErrorObject.number())) {
-        ui.messageBox(text.withPlaceHolder(19, m_productName), MsgBoxFlags::Critical | MsgBoxFlags::OkOnly, text(10));
+        qor::forms::msgBox(text.withPlaceHolder(19, m_productName), qor::forms::MsgBoxStyle::Critical, text(10));
         return qor::Variant(kEndProgram);
     }
 

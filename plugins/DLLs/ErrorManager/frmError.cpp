@@ -94,9 +94,9 @@ void frmError::cmdGoFurther_Click() { unload(); }
 
 void frmError::cmdDetails_Click() { setHeight(kDetailHeight); }
 
-void frmError::cmdPrint_Click() { kestrom::printProtocol(m_state, kestrom::errorUi()); }
+void frmError::cmdPrint_Click() { kestrom::printProtocol(m_state); }
 
-void frmError::cmdSave_Click() { kestrom::saveProtocol(m_state, kestrom::errorUi()); }
+void frmError::cmdSave_Click() { kestrom::saveProtocol(m_state); }
 
 namespace kestrom {
 

@@ -1,5 +1,6 @@
 #include "DialogActions.h"
-#include "FakeErrorUi.h"
+#include "OffscreenApp.h"
+#include "ScriptedBoxes.h"
 
 #include "runtime/Cp1252.h"
 
@@ -8,12 +9,14 @@
 #include <gtest/gtest.h>
 
 using namespace kestrom;
+using namespace qor::forms;
 
 namespace {
 class DialogActionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        offscreenApp();
         state.appPath = dir.path();
         state.productName = QStringLiteral("Light Controller");
         state.protocol = QString::fromUtf8("Größe\r\nline");
@@ -27,50 +30,51 @@ protected:
 
     QTemporaryDir dir;
     DialogState state;
-    FakeErrorUi ui;
+    ScriptedBoxes boxes;
 };
 } // namespace
 
 TEST_F(DialogActionsTest, SaveWritesTheProtocolAndConfirms)
 {
-    saveProtocol(state, ui);
+    saveProtocol(state);
     EXPECT_EQ(saved(), QByteArray("Gr\xF6\xDF" "e\r\nline\r\n"));
-    ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].prompt, QStringLiteral("The error protocol has been written into file '%1'!").arg(path()));
-    EXPECT_EQ(ui.boxes[0].title, QStringLiteral("Light Controller"));
-    EXPECT_EQ(ui.boxes[0].flags, MsgBoxFlags::Information);
+    ASSERT_EQ(boxes->shown().size(), 1u);
+    EXPECT_EQ(boxes->last().text, QStringLiteral("The error protocol has been written into file '%1'!").arg(path()));
+    EXPECT_EQ(boxes->last().title, QStringLiteral("Light Controller"));
+    EXPECT_EQ(boxes->last().icon, MsgBoxStyle::Information);
 }
 
 TEST_F(DialogActionsTest, SaveAsksBeforeOverwriting)
 {
-    saveProtocol(state, ui);
+    saveProtocol(state);
     state.protocol = QStringLiteral("new");
     state.language = 2000;
 
-    ui.boxes.clear();
-    ui.answers = {MsgBoxFlags::AnswerNo};
-    saveProtocol(state, ui);
+    boxes->clear();
+    boxes->answer(MsgBoxResult::No);
+    saveProtocol(state);
     EXPECT_EQ(saved(), QByteArray("Gr\xF6\xDF" "e\r\nline\r\n"));
-    ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].prompt, QString::fromUtf8("Vorhandene Datei '%1' überschreiben ?").arg(path()));
-    EXPECT_EQ(ui.boxes[0].flags, MsgBoxFlags::YesNo | MsgBoxFlags::Question);
+    ASSERT_EQ(boxes->shown().size(), 1u);
+    EXPECT_EQ(boxes->last().text, QString::fromUtf8("Vorhandene Datei '%1' überschreiben ?").arg(path()));
+    EXPECT_EQ(boxes->last().buttons, MsgBoxStyle::YesNo);
+    EXPECT_EQ(boxes->last().icon, MsgBoxStyle::Question);
 
-    ui.boxes.clear();
-    ui.answers = {MsgBoxFlags::AnswerYes};
-    saveProtocol(state, ui);
+    boxes->clear();
+    boxes->answer(MsgBoxResult::Yes);
+    saveProtocol(state);
     EXPECT_EQ(saved(), QByteArray("new\r\n"));
-    ASSERT_EQ(ui.boxes.size(), 2u);
-    EXPECT_TRUE(ui.boxes[1].prompt.startsWith(QStringLiteral("Das Fehlerprotokoll wurde")));
+    ASSERT_EQ(boxes->shown().size(), 2u);
+    EXPECT_TRUE(boxes->last().text.startsWith(QStringLiteral("Das Fehlerprotokoll wurde")));
 }
 
 TEST_F(DialogActionsTest, SaveFailureIsToldAndNeverConfirmed)
 {
     state.appPath = dir.filePath(QStringLiteral("missing"));
-    saveProtocol(state, ui);
-    ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].flags, MsgBoxFlags::Critical);
-    EXPECT_TRUE(ui.boxes[0].prompt.contains(QStringLiteral("missing"))) << ui.boxes[0].prompt.toStdString();
-    EXPECT_FALSE(ui.boxes[0].prompt.contains(QStringLiteral("has been written")));
+    saveProtocol(state);
+    ASSERT_EQ(boxes->shown().size(), 1u);
+    EXPECT_EQ(boxes->last().icon, MsgBoxStyle::Critical);
+    EXPECT_TRUE(boxes->last().text.contains(QStringLiteral("missing"))) << boxes->last().text.toStdString();
+    EXPECT_FALSE(boxes->last().text.contains(QStringLiteral("has been written")));
 }
 
 TEST_F(DialogActionsTest, SavePathForEmptyNames)
@@ -81,14 +85,19 @@ TEST_F(DialogActionsTest, SavePathForEmptyNames)
     EXPECT_EQ(savedProtocolPath(s), QStringLiteral("/opt/qor/.ERR"));
 }
 
-TEST_F(DialogActionsTest, PrintSendsTheLaidOutLinesAndTellsAFailure)
+TEST_F(DialogActionsTest, PrintMakesOneDocumentAndTellsAFailure)
 {
-    printProtocol(state, ui);
-    EXPECT_EQ(ui.printed, QStringList({QString::fromUtf8("Größe "), QStringLiteral("line ")}));
-    EXPECT_TRUE(ui.boxes.empty());
+    const QString pdf = dir.filePath(QStringLiteral("protocol.pdf"));
+    {
+        PdfPrinter printer(pdf);
+        printProtocol(state);
+    }
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_TRUE(boxes->shown().empty());
 
-    ui.failPrint = true;
-    printProtocol(state, ui);
-    ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].prompt, QStringLiteral("No printer is installed"));
+    PdfPrinter broken(dir.filePath(QStringLiteral("missing/protocol.pdf")));
+    printProtocol(state);
+    ASSERT_EQ(boxes->shown().size(), 1u);
+    EXPECT_EQ(boxes->last().icon, MsgBoxStyle::Critical);
+    EXPECT_TRUE(boxes->last().text.contains(QStringLiteral("protocol.pdf"))) << boxes->last().text.toStdString();
 }

@@ -3,15 +3,18 @@
 #include "frmError.h"
 
 #include "forms/Buttons.h"
+#include "forms/Forms.h"
 #include "forms/Labels.h"
 #include "forms/PictureBox.h"
+
+#include "runtime/Cp1252.h"
 
 #include <QAbstractButton>
 
 using namespace qor::forms;
 
 namespace {
-// The fake screen side with the real dialog: message boxes and printing are recorded.
+// The fake screen side with the real dialog.
 class RealDialogUi : public FakeErrorUi {
 public:
     kestrom::ErrorDialog &dialog() override { return kestrom::errorDialog(); }
@@ -110,22 +113,32 @@ TEST_F(DialogTest, RowsCaptionsAndToolTipsInBothLanguages)
 
 TEST_F(DialogTest, PrintAndSaveKeepTheDialogOpen)
 {
+    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
+    const QString saved = dir.filePath(QStringLiteral("Light Controller.ERR"));
     whenShown([&] {
         click("cmdDetails");
-        click("cmdPrint");
-        EXPECT_TRUE(real.printed.contains(QString(70, QLatin1Char('-')) + QLatin1Char(' ')));
+        {
+            PdfPrinter printer(pdf);
+            click("cmdPrint");
+        }
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
         click("cmdSave");
-        EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Light Controller.ERR"))));
-        real.failPrint = true;
-        click("cmdPrint");
+        EXPECT_EQ(QFileInfo(saved).size(), qor::cp1252::encode(kestrom::errorDialog().state.protocol).size() + 2);
+        boxes->answer(qor::forms::MsgBoxResult::No);
+        click("cmdSave"); // the overwrite question, answered No
+        {
+            PdfPrinter broken(dir.filePath(QStringLiteral("missing/print.pdf")));
+            click("cmdPrint");
+        }
         EXPECT_TRUE(kestrom::errorDialog().isShown());
         EXPECT_EQ(form().height(), frmError::kDetailHeight);
         click("cmdGoFurther");
     });
     EXPECT_EQ(onError(6), 2);
-    ASSERT_EQ(real.boxes.size(), 2u);
-    EXPECT_TRUE(real.boxes[0].prompt.startsWith(QStringLiteral("The error protocol has been written")));
-    EXPECT_EQ(real.boxes[1].prompt, QStringLiteral("No printer is installed"));
+    ASSERT_EQ(boxes->shown().size(), 3u);
+    EXPECT_TRUE(boxes->shown()[0].text.startsWith(QStringLiteral("The error protocol has been written")));
+    EXPECT_TRUE(boxes->shown()[1].text.startsWith(QStringLiteral("Overwrite existing file")));
+    EXPECT_EQ(boxes->shown()[2].icon, qor::forms::MsgBoxStyle::Critical);
 }
 
 TEST_F(DialogTest, NestedErrorLeavesTheOpenDialogAlone)
@@ -154,4 +167,18 @@ TEST_F(DialogTest, NewErrorStartsCompactAgain)
         click("cmdGoFurther");
     });
     onError(6);
+}
+
+TEST_F(DialogTest, ProductionScreenEndsTheHourglassAndShowsTheDialog)
+{
+    kestrom::setErrorUi(nullptr);
+    Screen::setMousePointer(11);
+    bool shown = false;
+    whenShown([&] {
+        shown = kestrom::errorDialog().isShown();
+        EXPECT_EQ(Screen::mousePointer(), 0);
+        click("cmdGoFurther");
+    });
+    EXPECT_EQ(onError(6), 2);
+    EXPECT_TRUE(shown);
 }

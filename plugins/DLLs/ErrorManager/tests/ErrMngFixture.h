@@ -2,6 +2,7 @@
 #include "ErrMngSeams.h"
 #include "FakeErrorUi.h"
 #include "Qor_ErrMng.h"
+#include "ScriptedBoxes.h"
 
 #include "automation/ClassRegistry.h"
 
@@ -54,6 +55,7 @@ protected:
     }
 
     FakeErrorUi ui;
+    ScriptedBoxes boxes;
     QDateTime now{QDate(2001, 3, 7), QTime(14, 5, 9)};
     qor::sys::VersionInfo version;
     QTemporaryDir dir;

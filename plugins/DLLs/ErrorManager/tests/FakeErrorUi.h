@@ -1,12 +1,10 @@
 #pragma once
 #include "ErrorUi.h"
 
-#include <QStringList>
-#include <deque>
 #include <functional>
 
-// A screen side that records what the error manager shows and answers message boxes from a
-// script, for tests of the routing without windows.
+// A screen side that records what the error manager does with its dialog, for tests of the
+// routing without windows.
 class FakeErrorDialog : public kestrom::ErrorDialog {
 public:
     bool isShown() const override { return shown; }
@@ -39,36 +37,11 @@ public:
 
 class FakeErrorUi : public kestrom::ErrorUi {
 public:
-    struct Box {
-        QString prompt;
-        int flags;
-        QString title;
-    };
-
     void resetMousePointer() override { ++pointerResets; }
-    int messageBox(const QString &prompt, int flags, const QString &title) override
-    {
-        boxes.push_back({prompt, flags, title});
-        if (answers.empty())
-            return kestrom::MsgBoxFlags::AnswerOk;
-        int a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void printLines(const QStringList &lines) override
-    {
-        if (failPrint)
-            qor::raiseError(482, QStringLiteral("Printer"), QStringLiteral("No printer is installed"));
-        printed << lines;
-    }
     void beep() override { ++beeps; }
     kestrom::ErrorDialog &dialog() override { return dlg; }
 
     FakeErrorDialog dlg;
-    std::vector<Box> boxes;
-    std::deque<int> answers;
-    QStringList printed;
-    bool failPrint = false;
     int pointerResets = 0;
     int beeps = 0;
 };

@@ -10,21 +10,22 @@ TEST_F(ErrMngTest, MemoryErrorsEndTheProgramWithTheCriticalMessageOnly)
     mgr->letQorErrProductName(QStringLiteral("Light Controller"));
     for (int32_t number : {7, 326, int32_t(0x8007000E)}) {
         SCOPED_TRACE(number);
-        ui.boxes.clear();
+        boxes->clear();
         EXPECT_EQ(onError(number), 3);
-        ASSERT_EQ(ui.boxes.size(), 1u);
-        EXPECT_EQ(ui.boxes[0].prompt, QStringLiteral("There is a memory problem in the Windows system. Please close some "
+        ASSERT_EQ(boxes->shown().size(), 1u);
+        EXPECT_EQ(boxes->last().text, QStringLiteral("There is a memory problem in the Windows system. Please close some "
                                                      "other applications and try to start Light Controller again."));
-        EXPECT_EQ(ui.boxes[0].title, QStringLiteral("Error"));
-        EXPECT_EQ(ui.boxes[0].flags, kestrom::MsgBoxFlags::Critical);
+        EXPECT_EQ(boxes->last().title, QStringLiteral("Error"));
+        EXPECT_EQ(boxes->last().icon, qor::forms::MsgBoxStyle::Critical);
+        EXPECT_EQ(boxes->last().buttons, qor::forms::MsgBoxStyle::OKOnly);
     }
     EXPECT_EQ(ui.dlg.shows, 0);
     EXPECT_TRUE(logBytes().isEmpty());
 
     mgr->letQorErrLanguage(2000);
     onError(7);
-    EXPECT_TRUE(ui.boxes.back().prompt.startsWith(QStringLiteral("Es liegt ein akutes Speicherproblem")));
-    EXPECT_EQ(ui.boxes.back().title, QStringLiteral("Fehler"));
+    EXPECT_TRUE(boxes->last().text.startsWith(QStringLiteral("Es liegt ein akutes Speicherproblem")));
+    EXPECT_EQ(boxes->last().title, QStringLiteral("Fehler"));
 }
 
 TEST_F(ErrMngTest, OtherErrorsShowTheDialogAndLeaveTheProcedure)
@@ -41,7 +42,7 @@ TEST_F(ErrMngTest, OtherErrorsShowTheDialogAndLeaveTheProcedure)
     EXPECT_EQ(ui.dlg.texts.caption, QStringLiteral("Error (Light Controller)"));
     EXPECT_EQ(ui.beeps, 1);
     EXPECT_EQ(ui.pointerResets, 1);
-    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_TRUE(boxes->shown().empty());
 }
 
 TEST_F(ErrMngTest, OnlyMinusOneTurnsTheLogOn)
