@@ -2,14 +2,18 @@
 
 #include "automation/VbError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 
 namespace qor::sys {
 
-int32_t fileErrorNumber(int err)
+int32_t fileErrorNumber(int err, const QString &path)
 {
+    if (err == ENOENT && !path.isEmpty() && !QFileInfo(path).absoluteDir().exists())
+        return ErrNo::PathNotFound;
     switch (err) {
     case ENOENT: return ErrNo::FileNotFound;
     case ENOTDIR: return ErrNo::PathNotFound;
@@ -30,12 +34,12 @@ int32_t fileErrorNumber(int err)
 QString fileErrorDescription(int err, const QString &action, const QString &path)
 {
     return QStringLiteral("%1: cannot %2 '%3' (%4)")
-        .arg(standardDescription(fileErrorNumber(err)), action, path, QString::fromLocal8Bit(std::strerror(err)));
+        .arg(standardDescription(fileErrorNumber(err, path)), action, path, QString::fromLocal8Bit(std::strerror(err)));
 }
 
 void raiseFileError(int err, const QString &action, const QString &path)
 {
-    raiseError(fileErrorNumber(err), QStringLiteral("System"), fileErrorDescription(err, action, path));
+    raiseError(fileErrorNumber(err, path), QStringLiteral("System"), fileErrorDescription(err, action, path));
 }
 
 void raiseFileError(int32_t number, const QString &action, const QString &path, const QString &reason)

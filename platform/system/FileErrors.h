@@ -7,8 +7,9 @@
 // why, because callers show it to the user after their own prefix ("Disc Error : ").
 namespace qor::sys {
 
-// The run-time error number for an errno value.
-int32_t fileErrorNumber(int err);
+// The run-time error number for an errno value; a missing file whose folder is missing too (given
+// the path) is "path not found" (76).
+int32_t fileErrorNumber(int err, const QString &path = {});
 
 // "<standard text>: cannot <action> '<path>' (<system reason>)".
 QString fileErrorDescription(int err, const QString &action, const QString &path);

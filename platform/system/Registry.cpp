@@ -38,8 +38,9 @@ RegDocument load(const QString &path)
 bool transact(const QString &path, const std::function<bool(RegDocument &)> &change)
 {
     const QString folder = QFileInfo(path).absolutePath();
+    errno = 0;
     if (!QDir().mkpath(folder))
-        raiseFileError(ENOENT, QStringLiteral("create the folder"), folder);
+        raiseFileError(errno ? errno : EACCES, QStringLiteral("create the folder"), folder);
     FileLock lock(path + QStringLiteral(".lock"));
     RegDocument doc = load(path);
     if (!change(doc))
@@ -141,10 +142,8 @@ bool Registry::deleteValue(const QString &keyPath, const QString &name)
 
 QStringList Registry::subKeyNames(const QString &keyPath) const
 {
-    const QStringList parts = splitKeyPath(keyPath);
-    const RegDocument doc = load(m_filePath);
     QStringList names;
-    if (const RegKey *key = doc.find(parts))
+    if (const auto key = readTree(keyPath))
         for (const RegKey &child : key->children)
             names << child.name;
     return names;
@@ -152,13 +151,17 @@ QStringList Registry::subKeyNames(const QString &keyPath) const
 
 std::vector<RegistryValue> Registry::values(const QString &keyPath) const
 {
+    const auto key = readTree(keyPath);
+    return key ? key->values : std::vector<RegistryValue>{};
+}
+
+std::optional<RegKey> Registry::readTree(const QString &keyPath) const
+{
     const QStringList parts = splitKeyPath(keyPath);
     const RegDocument doc = load(m_filePath);
-    std::vector<RegistryValue> out;
     if (const RegKey *key = doc.find(parts))
-        for (const RegValue &v : key->values)
-            out.push_back(RegistryValue{v.name, v.isString, v.data});
-    return out;
+        return *key;
+    return std::nullopt;
 }
 
 } // namespace qor::sys

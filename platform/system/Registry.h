@@ -1,4 +1,6 @@
 #pragma once
+#include "system/RegDocument.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -20,11 +22,9 @@
 // File failures raise the file run-time errors of FileErrors.h.
 namespace qor::sys {
 
-struct RegistryValue {
-    QString name;          // "" for the key's default value
-    bool isString = true;  // REG_SZ; other types are listed with their text form in `data`
-    QString data;
-};
+// A value as listed: name ("" for the default value), whether it is a REG_SZ text, and its text
+// (for other types their text form, as in the file).
+using RegistryValue = RegValue;
 
 class RegistryKey;
 
@@ -53,6 +53,9 @@ public:
     // a key and the key's values, in their stored order; empty when the key does not exist.
     QStringList subKeyNames(const QString &keyPath) const;
     std::vector<RegistryValue> values(const QString &keyPath) const;
+    // A key with its values and everything below it, from one reading of the file (a consistent
+    // picture for listing a whole branch); nothing when the key does not exist.
+    std::optional<RegKey> readTree(const QString &keyPath) const;
 
 private:
     QString m_filePath;

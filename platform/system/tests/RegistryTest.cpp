@@ -81,6 +81,10 @@ TEST_F(RegistryTest, PlugInEntryRoundTripKeepsWriteOrderAndFileForm)
                                QStringLiteral("version")),
               QStringLiteral("1.2"));
     EXPECT_EQ(again.subKeyNames(kPlugIns), QStringList{QStringLiteral("VarnelArvold")});
+    const auto tree = again.readTree(QStringLiteral("SOFTWARE\\LonWorks"));
+    ASSERT_TRUE(tree.has_value());
+    EXPECT_EQ(tree->children.at(0).children.at(0).children.at(0).values.size(), 7u);
+    EXPECT_FALSE(again.readTree(QStringLiteral("SOFTWARE\\Nothing")).has_value());
     const auto values = again.values(key);
     ASSERT_EQ(values.size(), 7u);
     for (size_t i = 0; i < values.size(); ++i) {
