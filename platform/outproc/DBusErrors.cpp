@@ -1,6 +1,5 @@
 #include "outproc/DBusErrors.h"
 
-#include <QVariant>
 
 namespace qor::outproc {
 
@@ -12,21 +11,46 @@ QString errorName(int32_t number)
 
 QString errorMessage(const VbError &e)
 {
-    return QStringLiteral("Error %1 (0x%2) from %3: %4")
+    QString source = e.source();
+    source.replace(u'"', QLatin1String("\"\""));
+    return QStringLiteral("Error %1 (0x%2) from \"%3\": %4")
         .arg(e.number())
         .arg(QStringLiteral("%1").arg(uint32_t(e.number()), 8, 16, QLatin1Char('0')).toUpper())
-        .arg(e.source().isEmpty() ? QStringLiteral("(no source)") : e.source())
-        .arg(e.description());
+        .arg(source, e.description());
 }
 
 QDBusMessage errorReply(const QDBusMessage &call, const VbError &e)
 {
-    QDBusMessage reply = call.createErrorReply(errorName(e.number()), errorMessage(e));
-    reply.setArguments({errorMessage(e), QVariant::fromValue<int>(e.number()), e.source(), e.description()});
-    return reply;
+    return call.createErrorReply(errorName(e.number()), errorMessage(e));
 }
 
 namespace {
+// Source and description from a message written by errorMessage(); false when it is not one.
+bool parseMessage(const QString &message, QString &source, QString &description)
+{
+    const qsizetype from = message.indexOf(QLatin1String(") from \""));
+    if (!message.startsWith(QLatin1String("Error ")) || from < 0)
+        return false;
+    QString s;
+    for (qsizetype i = from + 8; i < message.size(); ++i) {
+        if (message[i] != u'"') {
+            s += message[i];
+            continue;
+        }
+        if (i + 1 < message.size() && message[i + 1] == u'"') {
+            s += u'"';
+            ++i;
+            continue;
+        }
+        if (message.mid(i + 1, 2) != QLatin1String(": "))
+            return false;
+        source = s;
+        description = message.mid(i + 3);
+        return true;
+    }
+    return false;
+}
+
 int32_t numberForForeignError(const QString &name)
 {
     static const struct {
@@ -55,12 +79,12 @@ int32_t numberForForeignError(const QString &name)
 VbError errorFromReply(const QDBusMessage &reply, const QString &source)
 {
     const QString name = reply.errorName();
-    const QVariantList args = reply.arguments();
     if (name.startsWith(QLatin1String(ErrorNamePrefix))) {
-        if (args.size() >= 4)
-            return VbError(args[1].toInt(), args[2].toString(), args[3].toString());
         bool ok = false;
         const uint32_t n = name.mid(int(qstrlen(ErrorNamePrefix))).toUInt(&ok, 16);
+        QString src, description;
+        if (ok && parseMessage(reply.errorMessage(), src, description))
+            return VbError(int32_t(n), src, description);
         if (ok)
             return VbError(int32_t(n), source, reply.errorMessage());
     }

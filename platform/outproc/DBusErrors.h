@@ -16,8 +16,9 @@ inline constexpr int32_t WrongArgumentCount = 450;
 
 // Run-time errors cross the bus as D-Bus errors:
 //   name     qor.Automation.Error.E80044E22       (the number as 8 hexadecimal digits)
-//   message  Error -2147201502 (0x80044E22) from VarnelArvold.Application: Write not supported...
-//   body     the message, then number (i), source (s) and description (s)
+//   message  Error -2147201502 (0x80044E22) from "VarnelArvold.Application": Write not supported...
+// The message is the only body, so that every D-Bus client shows it; the source stands in double
+// quotes (a quote in it doubled), the description is the rest of the line.
 inline constexpr char ErrorNamePrefix[] = "qor.Automation.Error.E";
 
 QString errorName(int32_t number);

@@ -102,7 +102,11 @@ TEST(DBusErrors, RunTimeErrorsRoundTrip)
     EXPECT_EQ(back.source(), e.source());
     EXPECT_EQ(back.description(), e.description());
 
-    // Only the name and message (a client that drops extra arguments): the number survives.
+    const VbError quoted = errorFromReply(errorReply(call, VbError(7, "a \"q\": b", "x: y")));
+    EXPECT_EQ(quoted.source(), "a \"q\": b");
+    EXPECT_EQ(quoted.description(), "x: y");
+
+    // A message of another form: the number survives.
     const VbError fromName = errorFromReply(call.createErrorReply(errorName(5), "text"), "Src");
     EXPECT_EQ(fromName.number(), 5);
     EXPECT_EQ(fromName.source(), "Src");
