@@ -358,7 +358,18 @@ void AutomationServer::releaseObjectsOf(const QString &owner)
 
 void AutomationServer::checkLifetime()
 {
-    if (!m_started || m_ended || !m_objects.empty() || m_pendingTerminations > 0 || m_callsRunning > 0)
+    if (!m_started || m_ended)
+        return;
+    // Without its bus no host can reach the objects any more: they are released as when their
+    // hosts leave (a host's private bus ended, say).
+    if (!m_objects.empty() && !m_bus.isConnected()) {
+        std::vector<int> ids;
+        for (const auto &[id, inst] : m_objects)
+            ids.push_back(id);
+        for (int id : ids)
+            releaseObject(id);
+    }
+    if (!m_objects.empty() || m_pendingTerminations > 0 || m_callsRunning > 0)
         return;
     if (!m_everCreated && m_sinceStart.elapsed() < m_class.firstObjectTimeoutMs)
         return;

@@ -43,8 +43,9 @@ struct ServerClass {
 // one message at a time; each is answered when its member returns (a delayed reply), so that a
 // member may open a modal window. A method called while another method of the program is still
 // running (through a nested event loop) is refused with 0x80010001; property calls are served.
-// Objects bound to their creator are released when it leaves the bus. When no object is left and
-// no window is open, the bus name is given up and the process ends.
+// Objects bound to their creator are released when it leaves the bus, and every object when the
+// bus itself goes away. When no object is left and no window is open, the bus name is given up and
+// the process ends.
 class AutomationServer : public QObject {
 public:
     explicit AutomationServer(ServerClass cls, QObject *parent = nullptr);
