@@ -70,7 +70,7 @@ bool ensureServed(const QString &classId, const ClientOptions &options, const QD
         if (deadline.hasExpired())
             raiseError(ErrNo::CantCreateObject, classId,
                        QStringLiteral("%1 did not serve %2 within %3 ms").arg(options.programPath, classId).arg(options.startTimeoutMs));
-        QThread::msleep(10);
+        QThread::msleep(2);
     }
     return true;
 }
