@@ -1,4 +1,5 @@
 #include "runtime/Cp1252.h"
+#include "automation/VbError.h"
 
 namespace qor::cp1252 {
 
@@ -37,6 +38,20 @@ uint8_t toCode(QChar c)
 }
 
 bool canEncode(QChar c) { return codeOf(c) >= 0; }
+
+int16_t asc(const QString &text)
+{
+    if (text.isEmpty())
+        raiseError(ErrNo::InvalidCall);
+    return toCode(text.front());
+}
+
+QString chr(int code)
+{
+    if (code < 0 || code > 255)
+        raiseError(ErrNo::InvalidCall);
+    return QString(toChar(uint8_t(code)));
+}
 
 QString decode(const QByteArray &bytes)
 {

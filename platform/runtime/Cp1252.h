@@ -16,6 +16,11 @@ uint8_t toCode(QChar c);
 // Whether the code page has the character.
 bool canEncode(QChar c);
 
+// Asc: the code of a text's first character; an empty text raises 5.
+int16_t asc(const QString &text);
+// Chr: the one-character text of a code 0..255; any other code raises 5.
+QString chr(int code);
+
 QString decode(const QByteArray &bytes);
 QByteArray encode(const QString &text);
 

@@ -1,5 +1,6 @@
 #include "runtime/Numbers.h"
 #include "automation/VbError.h"
+#include "runtime/NumberScan.h"
 
 #include <QLocale>
 #include <cmath>
@@ -22,9 +23,9 @@ double roundHalfEven(double v)
 
 double roundHalfAway(double v)
 {
-    if (!std::isfinite(v))
-        return v;
-    return v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5);
+    // std::round is exact; adding 0.5 and flooring is not (0.49999999999999994 + 0.5 rounds up
+    // to 1, and so do odd integers above 2^52).
+    return std::round(v);
 }
 
 int16_t toInt16(double v)
@@ -65,10 +66,15 @@ float toSingle(double v)
 }
 
 namespace {
+QChar localeSeparator()
+{
+    QString dp = QLocale::system().decimalPoint();
+    return dp.isEmpty() ? QChar('.') : dp.at(0);
+}
+
 QChar &separatorSlot()
 {
-    static QChar sep = QLocale::system().decimalPoint().isEmpty() ? QChar('.')
-                                                                   : QLocale::system().decimalPoint().at(0);
+    static QChar sep = localeSeparator();
     return sep;
 }
 
@@ -77,91 +83,50 @@ bool isBlank(QChar c) { return c == ' ' || c == '\t'; }
 
 QChar decimalSeparator() { return separatorSlot(); }
 void setDecimalSeparator(QChar c) { separatorSlot() = c; }
-void resetDecimalSeparatorFromLocale()
-{
-    QString dp = QLocale::system().decimalPoint();
-    separatorSlot() = dp.isEmpty() ? QChar('.') : dp.at(0);
-}
+void resetDecimalSeparatorFromLocale() { separatorSlot() = localeSeparator(); }
 
-bool parseLocaleNumber(const QString &text, double &out)
+namespace {
+scan::Status parseLocale(const QString &text, double &out)
 {
-    int i = 0, n = int(text.size());
+    qsizetype i = 0, n = text.size();
     while (i < n && isBlank(text[i]))
         ++i;
     while (n > i && isBlank(text[n - 1]))
         --n;
-    if (i >= n)
-        return false;
+    QStringView body = QStringView(text).mid(i, n - i);
+    scan::Result r = body.startsWith(QLatin1Char('&'))
+                         ? scan::prefixed(body, true)
+                         : scan::decimal(body, {decimalSeparator(), true, true});
+    if (r.status == scan::Status::NoNumber || r.length != body.size())
+        return scan::Status::NoNumber;
+    if (r.status == scan::Status::Ok)
+        out = r.value;
+    return r.status;
+}
+} // namespace
 
-    if (text[i] == '&' && i + 1 < n) {
-        QChar kind = text[i + 1].toUpper();
-        int base = kind == 'H' ? 16 : kind == 'O' ? 8 : 0;
-        if (base == 0 || i + 2 >= n || n - (i + 2) > (base == 16 ? 8 : 11))
-            return false;
-        bool ok = false;
-        qulonglong u = text.mid(i + 2, n - i - 2).toULongLong(&ok, base);
-        if (!ok || u > 0xFFFFFFFFull)
-            return false;
-        // Like the platform: up to 4 hex digits read as a 16-bit value, more as a 32-bit value.
-        if (base == 16 && n - (i + 2) <= 4)
-            out = double(int16_t(uint16_t(u)));
-        else
-            out = double(int32_t(uint32_t(u)));
-        return true;
-    }
-
-    QString s;
-    s.reserve(n - i);
-    int p = i;
-    if (text[p] == '+' || text[p] == '-')
-        s += text[p++];
-    bool digits = false;
-    while (p < n && text[p].isDigit()) {
-        s += text[p++];
-        digits = true;
-    }
-    if (p < n && text[p] == decimalSeparator()) {
-        s += '.';
-        ++p;
-        while (p < n && text[p].isDigit()) {
-            s += text[p++];
-            digits = true;
-        }
-    }
-    if (!digits)
-        return false;
-    if (p < n && (text[p] == 'e' || text[p] == 'E' || text[p] == 'd' || text[p] == 'D')) {
-        s += 'e';
-        ++p;
-        if (p < n && (text[p] == '+' || text[p] == '-'))
-            s += text[p++];
-        bool expDigits = false;
-        while (p < n && text[p].isDigit()) {
-            s += text[p++];
-            expDigits = true;
-        }
-        if (!expDigits)
-            return false;
-    }
-    if (p != n)
-        return false;
-    bool ok = false;
-    double v = s.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    out = v;
-    return true;
+bool parseLocaleNumber(const QString &text, double &out)
+{
+    return parseLocale(text, out) == scan::Status::Ok;
 }
 
 double localeNumber(const QString &text)
 {
     double v = 0;
-    if (!parseLocaleNumber(text, v))
-        raiseError(ErrNo::TypeMismatch);
-    return v;
+    switch (parseLocale(text, v)) {
+    case scan::Status::Ok: return v;
+    case scan::Status::Overflow: raiseError(ErrNo::Overflow);
+    case scan::Status::NoNumber: break;
+    }
+    raiseError(ErrNo::TypeMismatch);
 }
 
-QString formatGeneral(double v, int digits)
+int16_t textToInt16(const QString &text) { return toInt16(localeNumber(text)); }
+int32_t textToInt32(const QString &text) { return toInt32(localeNumber(text)); }
+
+QString formatGeneral(double v, int digits) { return formatGeneral(v, digits, decimalSeparator()); }
+
+QString formatGeneral(double v, int digits, QChar separator)
 {
     if (v == 0)
         return QStringLiteral("0");
@@ -176,8 +141,8 @@ QString formatGeneral(double v, int digits)
             expDigits.prepend('0');
         s = mant + 'E' + sign + expDigits;
     }
-    if (decimalSeparator() != '.')
-        s.replace('.', decimalSeparator());
+    if (separator != QLatin1Char('.'))
+        s.replace(QLatin1Char('.'), separator);
     return s;
 }
 

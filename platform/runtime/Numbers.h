@@ -32,14 +32,24 @@ void resetDecimalSeparatorFromLocale();
 
 // The strict, locale-aware conversion of a whole text into a number (what a coercion of a String
 // to a number does): blanks around it, a sign, digits with the user's decimal separator, an
-// optional exponent, or "&H"/"&O" and digits. False when the text is no number (the caller raises
-// 13); an empty text is no number.
+// optional exponent, or "&H"/"&O" and digits (typed as NumberScan.h says: "&HFFFF" is -1). False
+// when the text is no number (the caller raises 13) or a number beyond Double's range; an empty
+// text is no number. A number too small for a Double reads as 0.
 bool parseLocaleNumber(const QString &text, double &out);
-// As above, raising 13 for a text that is no number.
+// As above, raising 13 for a text that is no number and 6 for a number beyond Double's range
+// (or beyond 32 bits after "&H").
 double localeNumber(const QString &text);
 
+// A text converted to a 16- or 32-bit integer the way a coercion of a String does (CInt, CLng):
+// localeNumber, then half to even. A text that is no number (the empty text included) raises 13,
+// a number outside the range raises 6.
+int16_t textToInt16(const QString &text);
+int32_t textToInt32(const QString &text);
+
 // The general number format: up to `digits` significant digits, no trailing zeros, no leading
-// blank, "-" for negatives, the user's decimal separator; an exponent form ("1E+20") beyond.
+// blank, "-" for negatives, the user's decimal separator (or `separator`); an exponent form
+// ("1E+20") beyond.
 QString formatGeneral(double v, int digits = 15);
+QString formatGeneral(double v, int digits, QChar separator);
 
 } // namespace qor::rt

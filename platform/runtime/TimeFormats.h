@@ -1,0 +1,15 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+
+// The text forms of the local time used by the call history and the error protocol.
+namespace qor::rt {
+
+// "hh:mm:ss", 24-hour, two digits each: "14:05:09".
+QString formatTimeOfDay(const QDateTime &t);
+// "dd.mm.yy hh:mm:ss", two digits each: "07.03.01 14:05:09".
+QString formatDateTime(const QDateTime &t);
+// The current local time, for the two forms above.
+QDateTime localNow();
+
+} // namespace qor::rt

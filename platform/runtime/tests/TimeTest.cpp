@@ -1,0 +1,61 @@
+#include "runtime/Clock.h"
+#include "runtime/TimeFormats.h"
+
+#include <gtest/gtest.h>
+
+using namespace qor::rt;
+
+TEST(TimeFormats, TwoDigitsEachIn24Hours)
+{
+    struct Case { QDate date; QTime time; const char *timeOfDay; const char *dateTime; };
+    const Case cases[] = {
+        {QDate(2001, 3, 7), QTime(14, 5, 9), "14:05:09", "07.03.01 14:05:09"},
+        {QDate(2000, 12, 31), QTime(23, 59, 59), "23:59:59", "31.12.00 23:59:59"},
+        {QDate(2009, 1, 1), QTime(0, 0, 0), "00:00:00", "01.01.09 00:00:00"},
+        {QDate(2026, 10, 20), QTime(7, 30, 0, 999), "07:30:00", "20.10.26 07:30:00"},
+    };
+    for (const Case &c : cases) {
+        QDateTime t(c.date, c.time);
+        EXPECT_EQ(formatTimeOfDay(t), c.timeOfDay);
+        EXPECT_EQ(formatDateTime(t), c.dateTime);
+    }
+}
+
+TEST(Clock, ManualClockMovesOnlyWhenTold)
+{
+    ScopedManualClock clock(5000);
+    EXPECT_EQ(clockMs(), 5000);
+    clock.advance(1500);
+    EXPECT_EQ(clockMs(), 6500);
+    EXPECT_DOUBLE_EQ(clockSeconds(), 6.5);
+    sleepMs(250);
+    EXPECT_EQ(clockMs(), 6750);
+    sleepMs(0);
+    sleepMs(-10);
+    clock.set(100); // never backwards
+    EXPECT_EQ(clockMs(), 6750);
+    EXPECT_EQ(clock.sleptMs(), 250);
+}
+
+TEST(Clock, ScopedClocksRestoreTheOneBefore)
+{
+    ScopedManualClock outer(1000);
+    {
+        ScopedManualClock inner(9000);
+        EXPECT_EQ(clockMs(), 9000);
+    }
+    EXPECT_EQ(clockMs(), 1000);
+}
+
+TEST(Clock, SystemClockNeverGoesBackAndSleepsAtLeastTheTimeAsked)
+{
+    int64_t before = clockMs();
+    sleepMs(20);
+    int64_t after = clockMs();
+    EXPECT_GE(after - before, 20);
+    for (int i = 0; i < 1000; ++i) {
+        int64_t now = clockMs();
+        EXPECT_GE(now, after);
+        after = now;
+    }
+}

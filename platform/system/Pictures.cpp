@@ -1,0 +1,63 @@
+#include "system/Pictures.h"
+
+#include "automation/VbError.h"
+#include "system/FileErrors.h"
+#include "system/FileIo.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace qor::sys {
+
+namespace {
+// Up to `max` images from the bytes (several for an icon with several sizes).
+QList<QImage> readImages(const QByteArray &bytes, int max)
+{
+    QList<QImage> images;
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    while (images.size() < max) {
+        QImage image = reader.read();
+        if (image.isNull())
+            break;
+        images << image;
+        if (!reader.jumpToNextImage())
+            break;
+    }
+    return images;
+}
+} // namespace
+
+QList<QImage> allPicturesFromBytes(const QByteArray &bytes)
+{
+    return readImages(bytes, 64);
+}
+
+QImage pictureFromBytes(const QByteArray &bytes)
+{
+    const QList<QImage> images = readImages(bytes, 1);
+    return images.isEmpty() ? QImage() : images.first();
+}
+
+QImage loadPicture(const QString &path)
+{
+    QByteArray bytes;
+    if (int err = readWholeFile(path, bytes))
+        raiseFileError(err, QStringLiteral("load the picture"), path);
+    QImage image = pictureFromBytes(bytes);
+    if (image.isNull())
+        raiseError(kInvalidPicture, QStringLiteral("System"),
+                   QStringLiteral("Invalid picture: '%1' holds no picture this program can read").arg(path));
+    return image;
+}
+
+bool isPictureFile(const QString &path)
+{
+    QByteArray bytes;
+    return readWholeFile(path, bytes) == 0 && !pictureFromBytes(bytes).isNull();
+}
+
+} // namespace qor::sys

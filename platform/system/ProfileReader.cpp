@@ -1,0 +1,119 @@
+#include "system/ProfileReader.h"
+
+#include "runtime/Cp1252.h"
+#include "system/FileIo.h"
+#include "system/TextLines.h"
+
+namespace qor::sys {
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\v') || c == QLatin1Char('\f');
+}
+
+QString trimBlanks(const QString &s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && isBlank(s.at(b)))
+        ++b;
+    while (e > b && isBlank(s.at(e - 1)))
+        --e;
+    return s.mid(b, e - b);
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return cp1252::upper(trimBlanks(a)) == cp1252::upper(trimBlanks(b));
+}
+
+// What one line of the file is.
+struct Line {
+    enum Kind { Blank, Comment, Section, Entry } kind = Blank;
+    QString name;  // section or key name
+    QString value; // raw text after "=" (entries)
+};
+
+Line classify(const QString &raw)
+{
+    const QString t = trimBlanks(raw);
+    if (t.isEmpty())
+        return {};
+    if (t.startsWith(QLatin1Char(';')))
+        return {Line::Comment, {}, {}};
+    if (t.startsWith(QLatin1Char('['))) {
+        const qsizetype close = t.lastIndexOf(QLatin1Char(']'));
+        if (close > 0)
+            return {Line::Section, t.mid(1, close - 1), {}};
+    }
+    const qsizetype eq = t.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return {Line::Entry, t, {}};
+    return {Line::Entry, t.left(eq), t.mid(eq + 1)};
+}
+
+QString cleanValue(const QString &raw)
+{
+    QString v = trimBlanks(raw);
+    if (v.size() >= 2 && v.front() == v.back() && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')))
+        v = v.mid(1, v.size() - 2);
+    return v;
+}
+
+QString bufferText(QString s)
+{
+    const qsizetype nul = s.indexOf(QChar(0));
+    if (nul >= 0)
+        s.truncate(nul);
+    s.truncate(kProfileValueMax);
+    return s;
+}
+
+// The search through the file's lines: outside any section, in another section, in the wanted
+// section, or done.
+class ProfileSearch {
+public:
+    ProfileSearch(const QString &section, const QString &key) : m_section(section), m_key(key) {}
+
+    // Feeds one line; returns true once the key is found.
+    bool feed(const Line &line)
+    {
+        switch (line.kind) {
+        case Line::Blank:
+        case Line::Comment: break;
+        case Line::Section: m_state = sameName(line.name, m_section) ? InWanted : InOther; break;
+        case Line::Entry:
+            if (m_state == InWanted && sameName(line.name, m_key)) {
+                m_value = cleanValue(line.value);
+                m_state = Found;
+            }
+            break;
+        }
+        return m_state == Found;
+    }
+    const QString &value() const { return m_value; }
+
+private:
+    enum State { NoSection, InOther, InWanted, Found } m_state = NoSection;
+    QString m_section;
+    QString m_key;
+    QString m_value;
+};
+
+} // namespace
+
+QString getProfileString(const QString &section, const QString &key, const QString &defaultValue,
+                         const QString &filePath)
+{
+    QByteArray bytes;
+    if (filePath.isEmpty() || readWholeFile(filePath, bytes) != 0)
+        return bufferText(defaultValue);
+    ProfileSearch search(section, key);
+    for (const QString &line : splitLines(cp1252::decode(bytes)))
+        if (search.feed(classify(line)))
+            return bufferText(search.value());
+    return bufferText(defaultValue);
+}
+
+} // namespace qor::sys
