@@ -17,12 +17,14 @@ StartMode startModeFromArguments(const QStringList &arguments)
     }
     if (!qEnvironmentVariableIsEmpty("DBUS_STARTER_BUS_TYPE"))
         return StartMode::Automation;
-    return StartMode::ByHand;
+    return StartMode::Standalone;
 }
 
-StartMode currentStartMode()
+StartMode detectStartMode()
 {
-    return startModeFromArguments(QCoreApplication::arguments());
+    const StartMode mode = startModeFromArguments(QCoreApplication::arguments());
+    App::setStartMode(mode);
+    return mode;
 }
 
 } // namespace qor::outproc

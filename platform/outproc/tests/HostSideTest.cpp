@@ -153,3 +153,12 @@ TEST_F(HostSide, AProgramThatCannotServeIsReportedAsCantCreateObject)
     EXPECT_EQ(e.number(), ErrNo::CantCreateObject);
     EXPECT_TRUE(e.description().contains("/bin/true")) << e.description().toStdString();
 }
+
+TEST(StartedByHand, TheProgramDoesNotServeItsClass)
+{
+    outproc_test::app();
+    ServerLog log;
+    const auto r = outproc_test::runTool(outproc_test::testServerPath(), {"--class", outproc_test::uniqueClassId(), "--log", log.path()});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(log.lines(), QStringList{"started by hand"});
+}

@@ -18,14 +18,14 @@ TEST(StartMode, SwitchesAndActivationEnvironment)
         QStringList args;
         StartMode mode;
     } cases[] = {
-        {{"prog"}, StartMode::ByHand},
+        {{"prog"}, StartMode::Standalone},
         {{"prog", "-Embedding"}, StartMode::Automation},
         {{"prog", "/Automation"}, StartMode::Automation},
         {{"prog", "-embedding"}, StartMode::Automation},
         {{"prog", "/AUTOMATION", "x"}, StartMode::Automation},
-        {{"prog", "Embedding"}, StartMode::ByHand},
-        {{"prog", "--Embedding"}, StartMode::ByHand},
-        {{"-Embedding"}, StartMode::ByHand}, // the program itself is not an argument
+        {{"prog", "Embedding"}, StartMode::Standalone},
+        {{"prog", "--Embedding"}, StartMode::Standalone},
+        {{"-Embedding"}, StartMode::Standalone}, // the program itself is not an argument
     };
     qunsetenv("DBUS_STARTER_BUS_TYPE");
     for (const auto &c : cases)

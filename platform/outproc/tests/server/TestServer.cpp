@@ -113,7 +113,8 @@ int main(int argc, char **argv)
         g_classId = qEnvironmentVariable("QOR_TEST_SERVER_CLASS");
     if (g_logPath.isEmpty())
         g_logPath = qEnvironmentVariable("QOR_TEST_SERVER_LOG");
-    if (outproc::currentStartMode() != outproc::StartMode::Automation) {
+    outproc::detectStartMode();
+    if (App::startMode() != StartMode::Automation) {
         logLine(QStringLiteral("started by hand"));
         return 0;
     }
