@@ -23,6 +23,19 @@ QDBusMessage dbusError(const QDBusMessage &msg, const char *name, const QString 
 {
     return msg.createErrorReply(QLatin1String(name), text);
 }
+
+// The run-time error of the exception being handled, with the class identity as source when the
+// member gave none. Call only inside a catch block.
+VbError currentError(const QString &classId)
+{
+    VbError e(ErrNo::InvalidCall);
+    try {
+        e = toVbError(std::current_exception());
+    } catch (...) {
+        e = VbError(ErrNo::InvalidCall, classId, QStringLiteral("The member failed with an unknown exception"));
+    }
+    return e.source().isEmpty() ? VbError(e.number(), classId, e.description()) : e;
+}
 } // namespace
 
 struct AutomationServer::Instance {
@@ -164,8 +177,7 @@ void AutomationServer::createObject(const QDBusMessage &msg)
         if (!object)
             raiseError(ErrNo::CantCreateObject, m_class.classId);
     } catch (...) {
-        VbError e = toVbError(std::current_exception());
-        return reply(errorReply(msg, e.source().isEmpty() ? VbError(e.number(), m_class.classId, e.description()) : e));
+        return reply(errorReply(msg, currentError(m_class.classId)));
     }
     auto inst = std::make_shared<Instance>();
     inst->id = ++m_nextId;
@@ -215,8 +227,7 @@ void AutomationServer::serve(const QDBusMessage &msg, const std::shared_ptr<Inst
     try {
         answer = fn();
     } catch (...) {
-        VbError e = toVbError(std::current_exception());
-        answer = errorReply(msg, e.source().isEmpty() ? VbError(e.number(), m_class.classId, e.description()) : e);
+        answer = errorReply(msg, currentError(m_class.classId));
     }
     --m_callsRunning;
     --inst->callsRunning;

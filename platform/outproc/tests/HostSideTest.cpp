@@ -142,6 +142,15 @@ TEST_F(HostSide, ObjectsOfAHostThatLeavesTheBusAreReleased)
     EXPECT_TRUE(log.waitFor("exit"));
 }
 
+TEST_F(HostSide, AProgramStartedForAHostThatNeverCreatesAnObjectEnds)
+{
+    qputenv("QOR_TEST_SERVER_FIRST_OBJECT_MS", "300");
+    EXPECT_TRUE(ensureServed(classId, options));
+    qunsetenv("QOR_TEST_SERVER_FIRST_OBJECT_MS");
+    EXPECT_TRUE(log.waitFor("serving"));
+    EXPECT_TRUE(log.waitFor("exit", 5000));
+}
+
 TEST_F(HostSide, AProgramThatCannotServeIsReportedAsCantCreateObject)
 {
     ClientOptions none = options;

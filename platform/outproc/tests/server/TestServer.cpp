@@ -124,7 +124,9 @@ int main(int argc, char **argv)
     cls.initialize = [&nextId] { return std::make_shared<TestApplication>(++nextId); };
     cls.terminate = [](const ObjectRef &o) { logLine(QStringLiteral("terminate %1").arg(static_cast<TestApplication &>(*o).id())); };
     cls.windowOpen = [] { return g_state.visible.isTrue(); };
-    cls.firstObjectTimeoutMs = 20000;
+    cls.firstObjectTimeoutMs = qEnvironmentVariableIntValue("QOR_TEST_SERVER_FIRST_OBJECT_MS");
+    if (cls.firstObjectTimeoutMs <= 0)
+        cls.firstObjectTimeoutMs = 20000;
     try {
         outproc::AutomationServer server(cls);
         server.start();
