@@ -134,11 +134,19 @@ QString AutomationServer::introspect(const QString &path) const
             ids.push_back(id);
         return introspectClass(ids);
     }
-    bool ok = false;
-    const int id = path.startsWith(m_names.classPath + u'/') ? path.mid(m_names.classPath.size() + 1).toInt(&ok) : 0;
-    if (ok && m_objects.count(id))
+    if (m_objects.count(objectId(path)))
         return introspectObject(m_names, m_class.iface);
     return QStringLiteral("<node/>");
+}
+
+int AutomationServer::objectId(const QString &path) const
+{
+    const QString prefix = m_names.classPath + u'/';
+    if (!path.startsWith(prefix))
+        return 0;
+    const QString number = path.mid(prefix.size());
+    const int id = number.toInt();
+    return id > 0 && QString::number(id) == number ? id : 0;
 }
 
 void AutomationServer::dispatch(const QDBusMessage &msg)
@@ -146,14 +154,12 @@ void AutomationServer::dispatch(const QDBusMessage &msg)
     const QString path = msg.path();
     if (path == m_names.classPath)
         return dispatchClass(msg);
-    bool ok = false;
-    const int id = path.startsWith(m_names.classPath + u'/') ? path.mid(m_names.classPath.size() + 1).toInt(&ok) : 0;
-    if (ok && m_objects.count(id))
+    const int id = objectId(path);
+    if (m_objects.count(id))
         return dispatchObject(msg, id);
-    if (ok || path == QLatin1String("/"))
-        return reply(dbusError(msg, "org.freedesktop.DBus.Error.UnknownObject",
-                               QStringLiteral("No object %1 (it was released or never created)").arg(path)));
-    reply(dbusError(msg, "org.freedesktop.DBus.Error.UnknownObject", QStringLiteral("No object at %1").arg(path)));
+    reply(dbusError(msg, "org.freedesktop.DBus.Error.UnknownObject",
+                    id > 0 ? QStringLiteral("No object %1 (it was released or never created)").arg(path)
+                       : QStringLiteral("No object at %1").arg(path)));
 }
 
 void AutomationServer::dispatchClass(const QDBusMessage &msg)

@@ -82,6 +82,7 @@ private:
     void serve(const QDBusMessage &msg, const std::shared_ptr<Instance> &inst, const std::function<QDBusMessage()> &fn);
     void finishTermination(const std::shared_ptr<Instance> &inst);
     QString introspect(const QString &path) const;
+    int objectId(const QString &path) const; // the n of /Class/n; 0 for any other path
     void reply(const QDBusMessage &msg);
     void endProcess();
 
