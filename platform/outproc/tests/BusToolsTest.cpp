@@ -124,10 +124,10 @@ TEST_P(BusTools, DriveTheServerLikeAHost)
     EXPECT_TRUE(r.err.contains(classId)) << r.err.toStdString();
     EXPECT_TRUE(run(t.get(classId, path, iface, "Version")).out.contains("1.2"));
 
-    // A command that runs a nested event loop for 2 s; a second one meanwhile is refused.
+    // A command that runs a nested event loop for 3 s; a second one meanwhile is refused.
     QProcess slow;
-    slow.start(t.program, t.send(classId, path, iface, 99, 20, "x"));
-    ASSERT_TRUE(log.waitFor("begin 1 99 20 x"));
+    slow.start(t.program, t.send(classId, path, iface, 99, 30, "x"));
+    ASSERT_TRUE(log.waitFor("begin 1 99 30 x"));
     r = run(t.send(classId, path, iface, 50, 0, "Net"));
     EXPECT_NE(r.exitCode, 0);
     EXPECT_TRUE(r.err.contains("0x80010001")) << r.err.toStdString();
