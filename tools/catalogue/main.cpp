@@ -3,6 +3,7 @@
 #include "UnhandledError.h"
 #include "frmRegCat.h"
 
+#include "forms/Dialogs.h"
 #include "runtime/App.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     qor::App::setArguments(argc, argv);
     qor::App::setTitle(QStringLiteral("Sorvin"));
+    qor::forms::setApplicationTitle(qor::App::title());
     try {
         sorvin::frmRegCat form;
         form.load();
