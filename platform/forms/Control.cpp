@@ -315,6 +315,8 @@ void Control::applyColors()
     }
     p.setColor(QPalette::Window, back);
     p.setColor(QPalette::Button, back);
+    if (m_backIsBase)
+        p.setColor(QPalette::Base, back);
     m_widget->setPalette(p);
 }
 

@@ -83,7 +83,8 @@ protected:
             m_form->fire(m_form->Click);
     }
 
-private:
+public:
+    // Also called directly: a hidden window gets its resize event only when it is shown.
     void layoutChildren()
     {
         const int mh = menuHeight();
@@ -92,6 +93,7 @@ private:
         m_client->setGeometry(0, mh, width(), height() - mh);
     }
 
+private:
     // Keys that reach the window itself: a key no control took, or a key with no control focused.
     void formKey(QKeyEvent *e, bool down)
     {
@@ -498,6 +500,8 @@ void Form::applyGeometry()
         m_window->resize(w, h);
     }
     m_window->move(twipsToPixels(m_left) + b, twipsToPixels(m_top) + b + c);
+    m_window->layoutChildren();
+    layoutAligned();
 }
 
 void Form::syncFromWindow()

@@ -4,11 +4,10 @@
 
 #include "automation/ClassRegistry.h"
 #include "system/Paths.h"
+#include "system/Pictures.h"
 #include "system/TempFiles.h"
 
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
 #include <dlfcn.h>
 
 using namespace qor;
@@ -52,10 +51,12 @@ VbBool FilUtl::QorIconFileExists(QString &File)
 {
     if (!QorFileExists(File))
         return VbFalse;
-    QImageReader reader(File);
-    reader.setDecideFormatFromContent(true);
-    QImage picture;
-    return VbBool::fromBool(reader.read(&picture));
+    try {
+        sys::loadPicture(File); // loaded and released at once
+        return VbTrue;
+    } catch (const VbError &) {
+        return VbFalse;
+    }
 }
 
 QString FilUtl::QorGetFileExt(QString &File)
