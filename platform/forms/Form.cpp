@@ -24,6 +24,7 @@ public:
     {
         m_client = new QWidget(this);
         m_client->setAutoFillBackground(true);
+        m_client->installEventFilter(this);
         setAttribute(Qt::WA_DeleteOnClose, false);
         setFocusPolicy(Qt::StrongFocus);
     }
@@ -45,9 +46,15 @@ protected:
         if (m_form && !m_form->isUnloading())
             m_form->close(UnloadMode::FormControlMenu);
     }
-    void paintEvent(QPaintEvent *e) override
+    // The client area covers the window, so its paint is the form's paint.
+    bool eventFilter(QObject *watched, QEvent *e) override
     {
-        QWidget::paintEvent(e);
+        if (watched == m_client && e->type() == QEvent::Paint)
+            queuePaint();
+        return false;
+    }
+    void queuePaint()
+    {
         if (m_form && !m_paintQueued) {
             m_paintQueued = true;
             QTimer::singleShot(0, this, [this] {

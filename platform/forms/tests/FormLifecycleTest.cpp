@@ -141,7 +141,7 @@ TEST_F(FormsTest, PaintArrivesAfterShowReturnsNeverInsideIt)
     f.show();
     inShow = false;
     EXPECT_EQ(paints, 0);
-    QTRY_VERIFY(paints >= 1);
+    ASSERT_TRUE(waitFor([&] { return paints >= 1; }));
     EXPECT_FALSE(paintedInsideShow);
     f.unload();
 }
