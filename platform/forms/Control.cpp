@@ -30,8 +30,8 @@ public:
         case QEvent::KeyRelease:
             return key(watched, static_cast<QKeyEvent *>(e));
         case QEvent::FocusIn:
-            if (static_cast<QFocusEvent *>(e)->reason() != Qt::ActiveWindowFocusReason &&
-                static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason && !m_hasFocus) {
+            // Coming back from another window or a pop-up is no new focus.
+            if (!m_hasFocus) {
                 m_hasFocus = true;
                 m_control.raise(m_control.GotFocus);
             }

@@ -141,6 +141,25 @@ private:
     bool m_paintQueued = false;
 };
 
+namespace {
+// Form.Controls: the loaded controls in design order, 0-based.
+class ControlsObject : public DispatchObject {
+public:
+    explicit ControlsObject(Form &form)
+    {
+        addProperty(Mid::Count, "Count", [&form](Args &) { return Variant(int16_t(form.controls().size())); });
+        addProperty(Mid::Value, "Item", [&form](Args &a) {
+            if (a.empty())
+                raiseError(ErrNo::InvalidCall);
+            const int i = a[0].toInt32();
+            if (i < 0 || i >= int(form.controls().size()))
+                raiseError(ErrNo::SubscriptOutOfRange);
+            return Variant(ObjectRef(form.controls()[size_t(i)]));
+        });
+    }
+};
+} // namespace
+
 Form::Form(QString name, Design design)
     : m_name(std::move(name)), m_design(std::move(design)), m_backColor(SysColor::ButtonFace),
       m_foreColor(SysColor::ButtonText), m_font(FontObject::create())
@@ -191,14 +210,11 @@ Form::Form(QString name, Design design)
     });
     addProperty(Mid::Item, "Controls", [this](Args &a) -> Variant {
         load();
+        auto controls = std::make_shared<ControlsObject>(*this);
         if (a.empty())
-            raiseError(ErrNo::InvalidCall);
-        const int i = a[0].toInt32();
-        if (i < 0 || i >= int(m_controls.size()))
-            raiseError(ErrNo::SubscriptOutOfRange);
-        return Variant(ObjectRef(m_controls[size_t(i)]));
+            return Variant(ObjectRef(controls));
+        return controls->item(a[0]);
     });
-    addProperty(Mid::Count, "ControlCount", [this](Args &) { load(); return Variant(int32_t(m_controls.size())); });
 }
 
 Form::~Form()
