@@ -97,3 +97,17 @@ TEST_F(FormsTest, SelectionByStartAndLength)
     EXPECT_EQ(t.get("SelText").toString(), "234");
     EXPECT_EQ(t.get("SelLength").toInt32(), 3);
 }
+
+TEST_F(FormsTest, SettingTabIndexRenumbersTheOthersAndOrdersTheFocusChain)
+{
+    Form f("frmError", [](Form &f) {
+        for (const char *n : {"cmdGoFurther", "cmdDetails", "cmdPrint", "cmdSave"})
+            f.add<CommandButton>(n);
+        f.control("cmdSave").put("TabIndex", Variant(int16_t(0)));
+    });
+    const char *order[] = {"cmdSave", "cmdGoFurther", "cmdDetails", "cmdPrint"};
+    for (int16_t i = 0; i < 4; ++i)
+        EXPECT_EQ(f.control(order[i]).tabIndex(), i) << order[i];
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(f.control(order[i]).widget()->nextInFocusChain(), f.control(order[i + 1]).widget()) << order[i];
+}
