@@ -54,7 +54,9 @@ void DemoForm::design()
     bar.addBand(QStringLiteral("MainMenu"), 1);
     bar.addBand(QStringLiteral("MenuParameters"));
     bar.addTool(QStringLiteral("MainMenu"), QStringLiteral("MainParameters"), QStringLiteral("&Parameters"), QStringLiteral("MenuParameters"));
-    bar.addTool(QStringLiteral("MainMenu"), QStringLiteral("MainAdvanced"), QStringLiteral("Ad&vanced")).checked = true;
+    auto &advanced = bar.addTool(QStringLiteral("MainMenu"), QStringLiteral("MainAdvanced"), QStringLiteral("Ad&vanced"));
+    advanced.checked = true;
+    advanced.changed();
     bar.addTool(QStringLiteral("MenuParameters"), QStringLiteral("ReadParameters"), QStringLiteral("&Retrieve Parameters"));
 
     auto &icons = add<ImageList>(QStringLiteral("imlIcon"));
@@ -63,15 +65,13 @@ void DemoForm::design()
     auto &tbr = add<Toolbar>(QStringLiteral("tbr"));
     tbr.setImageList(std::static_pointer_cast<ImageList>(icons.shared_from_this()));
     for (const char *key : {"Registry", "Exit"}) {
-        auto b = tbr.buttons().add(0, QString::fromLatin1(key));
-        b->caption = QString::fromLatin1(key);
-        b->image = Variant(QString::fromLatin1(key));
+        tbr.buttons().add(0, QString::fromLatin1(key), Args{Variant(key), Variant(int16_t(0)), Variant(key)});
     }
 
     auto &tbs = add<TabStrip>(QStringLiteral("tbs"));
     tbs.move(100, 700, 4600, 4300);
     for (const char *key : {"General", "Occupancy"})
-        tbs.tabs().add(0, QString::fromLatin1(key))->caption = QString::fromLatin1(key);
+        tbs.tabs().add(0, QString::fromLatin1(key), Args{Variant(key)});
     auto &page = add<Frame>(QStringLiteral("fraTabStrip"), 0);
     page.setCaption(QStringLiteral(" Operation Mode "));
     page.move(200, 1150, 4400, 3700);
@@ -148,6 +148,7 @@ void DemoForm::design()
     auto &sb = add<StatusBar>(QStringLiteral("StatusBar"));
     sb.panels()[1].text = QStringLiteral("Finished !");
     sb.panels()[1].width = 4500;
+    sb.panels()[1].changed();
 }
 
 } // namespace qor::forms
