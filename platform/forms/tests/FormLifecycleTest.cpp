@@ -191,3 +191,23 @@ TEST_F(FormsTest, FirstShowAndModalCloseWriteScreenshotsWhenAsked)
     EXPECT_EQ(files.size(), 2) << files.join(",").toStdString();
     f.unload();
 }
+
+TEST_F(FormsTest, SessionEndClosesEveryFormWithItsModeAndReportsTheLastOne)
+{
+    const int before = Forms::count();
+    CountingForm a;
+    Form b("frmB");
+    a.load();
+    b.load();
+    int empty = 0;
+    Forms::setLastFormUnloadedHandler([&] { ++empty; });
+    a.refuse = true;
+    EXPECT_FALSE(Forms::closeAll(UnloadMode::AppWindows));
+    EXPECT_FALSE(b.isLoaded());
+    EXPECT_TRUE(a.isLoaded());
+    a.refuse = false;
+    EXPECT_TRUE(Forms::closeAll(UnloadMode::AppWindows));
+    EXPECT_EQ(a.modes, (std::vector<int16_t>{UnloadMode::AppWindows, UnloadMode::AppWindows}));
+    EXPECT_EQ(empty, before == 0 ? 1 : 0);
+    Forms::setLastFormUnloadedHandler({});
+}
