@@ -7,7 +7,10 @@
 #include "forms/Labels.h"
 #include "forms/StatusBar.h"
 
+#include "system/AtomicFile.h"
+
 #include <QFile>
+#include <cerrno>
 
 namespace fwtest {
 namespace {
@@ -246,6 +249,33 @@ TEST_F(ParameterFileTest, AFlowLeftAfterAFailureEnablesTheDialogAgain)
     EXPECT_TRUE(form.enabled());
     EXPECT_EQ(forms::Screen::mousePointer(), 0);
     device->failSetGeneralControls = 0;
+}
+
+} // namespace
+} // namespace fwtest
+
+namespace fwtest {
+namespace {
+
+TEST_F(ParameterFileTest, ASaveThatCannotCompleteLeavesTheOldFileAndSaysSo)
+{
+    const QByteArray old = paramFile("Varnel Testor", "1.0", record(1, 2, 3, "", 4));
+    writeFile(path("old.dat"), old);
+    sys::setRenameFunctionForTests([](const char *, const char *) {
+        errno = ENOSPC;
+        return -1;
+    });
+    frmMain_Form &form = display();
+    dialogs->answerFile(path("old.dat"));
+    form.SaveParameters();
+    sys::setRenameFunctionForTests({});
+
+    EXPECT_EQ(readFile(path("old.dat")), old);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith("Disc Error : ")) << messages()[0].toStdString();
+    EXPECT_GT(messages()[0].size(), QString("Disc Error : ").size()) << "with the reason";
+    EXPECT_EQ(dialogs->last().icon, forms::MsgBoxStyle::Critical);
+    EXPECT_EQ(clock->sleptMs(), 0) << "no pause after a failure";
 }
 
 } // namespace

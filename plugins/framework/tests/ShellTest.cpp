@@ -3,6 +3,7 @@
 #include "forms/Buttons.h"
 #include "forms/Forms.h"
 #include "forms/Frame.h"
+#include "forms/Graphics.h"
 #include "forms/Labels.h"
 #include "forms/MenuBar.h"
 #include "forms/StatusBar.h"
@@ -187,6 +188,40 @@ TEST_F(ShellTest, TheAboutEntryShowsTheAboutWindow)
     form.ActiveBar().ToolClick(form.ActiveBar().tool("MenuHelp", "HelpInfo"));
     EXPECT_EQ(aboutShown, QStringList{"0"});
     EXPECT_TRUE(traces.contains("[frmMain] Private Sub ShowAboutInfo()"));
+}
+
+} // namespace
+} // namespace fwtest
+
+namespace fwtest {
+namespace {
+
+TEST_F(ShellTest, TheUpDownButtonsStepAndRepeatThroughTheTimer)
+{
+    frmMain_Form &form = display();
+    forms::Control &upDown = form.control("ctrUpDown", 0);
+    auto &timer = form.Timer();
+    upDown.raiseMouse(0, 1, 0, 100, 10); // upper half
+    EXPECT_EQ(form.TextBox(0).text(), "51");
+    EXPECT_TRUE(timer.enabled());
+    EXPECT_EQ(timer.interval(), 500);
+
+    timer.Timer(-1);
+    EXPECT_EQ(form.TextBox(0).text(), "52");
+    EXPECT_EQ(timer.interval(), 150);
+
+    upDown.raiseMouse(2, 1, 0, 100, 10);
+    EXPECT_FALSE(timer.enabled());
+    EXPECT_EQ(device->log.filter("StepControl"), (QStringList{"StepControl 0 up", "StepControl 0 up"}));
+}
+
+TEST_F(ShellTest, NoRepeatWhenAMessageSwallowedTheRelease)
+{
+    frmMain_Form &form = display();
+    form.setLeftButtonProbe([] { return false; });
+    form.control("ctrUpDown", 1).raiseMouse(0, 1, 0, 100, 380); // lower half
+    EXPECT_EQ(form.TextBox(1).text(), "9");
+    EXPECT_FALSE(form.Timer().enabled());
 }
 
 } // namespace
