@@ -1,7 +1,7 @@
 // The main dialog's menu commands "OpenFile" and "SaveFile".
 #include "frmMain.h"
 
-#include "DeviceHooks.h"
+#include "MainDialogHooks.h"
 #include "M_Resources.h"
 #include "ParameterFile.h"
 
@@ -73,7 +73,7 @@ void frmMain_Form::LoadParameters()
                    f.step(5, [&] {
                        if (!ok)
                            return;
-                       deviceHooks().SetGeneralControls();
+                       mainDialogHooks().SetGeneralControls();
                        m_changed = true;
                        CommandButton(2).setEnabled(true);
                    });
@@ -86,7 +86,7 @@ void frmMain_Form::SaveParameters()
     traced({QStringLiteral("frmMain"), QStringLiteral("SaveParameters"), QStringLiteral("[frmMain] Private Sub SaveParameters()")},
            [&](auto &f) {
                f.step(1, [&] {
-                   if (!deviceHooks().CheckValues())
+                   if (!mainDialogHooks().CheckValues())
                        f.leave();
                });
                withChosenFile(f, *this, true, [&](const QString &file) { f.step(4, [&] { WriteParameterFile(file); }); });

@@ -1,6 +1,6 @@
 #include "ParameterFile.h"
 
-#include "DeviceHooks.h"
+#include "MainDialogHooks.h"
 #include "LibraryRef.h"
 #include "M_Resources.h"
 #include "ParameterRecord.h"
@@ -61,7 +61,7 @@ void pauseOneSecond()
 
 RecordFields liveRecord()
 {
-    return [](RecordVisitor &v) { deviceHooks().recordFields(v); };
+    return [](RecordVisitor &v) { mainDialogHooks().recordFields(v); };
 }
 } // namespace
 

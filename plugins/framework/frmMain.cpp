@@ -1,6 +1,6 @@
 #include "frmMain.h"
 
-#include "DeviceHooks.h"
+#include "MainDialogHooks.h"
 #include "M_Resources.h"
 #include "PlugInSettings.h"
 #include "SessionLinks.h"
@@ -44,7 +44,7 @@ frmMain_Form::frmMain_Form() : Form(QStringLiteral("frmMain"))
 {
     m_repeat.setActions({
         [this](int16_t index) { TextBox(index).setFocus(); },
-        [](int16_t index, bool up) { deviceHooks().StepControl(index, VbBool::fromBool(up)); },
+        [](int16_t index, bool up) { mainDialogHooks().StepControl(index, VbBool::fromBool(up)); },
         [this](int32_t ms) { Timer().setInterval(ms); },
         [this](bool on) {
             if (isLoaded())
@@ -63,7 +63,7 @@ frmMain_Form::~frmMain_Form()
         setMainDialog(nullptr);
 }
 
-void frmMain_Form::Display() { deviceHooks().Display(); }
+void frmMain_Form::Display() { mainDialogHooks().Display(); }
 
 // Controls.
 
@@ -77,7 +77,7 @@ forms::MenuBar &frmMain_Form::ActiveBar() { return ctl<forms::MenuBar>(QStringLi
 forms::StatusBar &frmMain_Form::StatusBar() { return ctl<forms::StatusBar>(QStringLiteral("StatusBar")); }
 forms::ProgressBar &frmMain_Form::ProgressBar()
 {
-    return ctl<forms::ProgressBar>(deviceHooks().layout().progressBarName);
+    return ctl<forms::ProgressBar>(mainDialogHooks().layout().progressBarName);
 }
 forms::TimerControl &frmMain_Form::Timer() { return ctl<forms::TimerControl>(QStringLiteral("Timer")); }
 forms::CommonDialog &frmMain_Form::cdl() { return ctl<forms::CommonDialog>(QStringLiteral("cdl")); }
@@ -111,7 +111,7 @@ void frmMain_Form::design()
     setStartUpPosition(2);
     designMenu();
     designFrame();
-    deviceHooks().designPages(*this);
+    mainDialogHooks().designPages(*this);
     wirePageControls();
 
     Load = [this] { Form_Load(); };
@@ -150,7 +150,7 @@ void frmMain_Form::designFrame()
 
     auto &status = add<forms::StatusBar>(QStringLiteral("StatusBar"));
     status.setAlign(2);
-    auto &progress = add<forms::ProgressBar>(deviceHooks().layout().progressBarName);
+    auto &progress = add<forms::ProgressBar>(mainDialogHooks().layout().progressBarName);
     progress.move(2565, 6335, 1830, 270);
     progress.setVisible(false);
 
@@ -167,7 +167,7 @@ void frmMain_Form::designMenu()
     bar.addBand(QStringLiteral("MenuParameters"));
     bar.addBand(QStringLiteral("MenuHelp"));
     bar.addTool(QStringLiteral("MainMenu"), QStringLiteral("MainParameters"), {}, QStringLiteral("MenuParameters"));
-    if (deviceHooks().hasAdvancedMode())
+    if (mainDialogHooks().hasAdvancedMode())
         bar.addTool(QStringLiteral("MainMenu"), QStringLiteral("MainAdvanced"), {});
     bar.addTool(QStringLiteral("MainMenu"), QStringLiteral("MainHelp"), {}, QStringLiteral("MenuHelp"));
     for (const char *tool : {"ReadParameters", "WriteParameters", "OpenFile", "SaveFile", "Print"})
@@ -181,16 +181,16 @@ void frmMain_Form::designMenu()
 void frmMain_Form::wirePageControls()
 {
     array(QStringLiteral("TextBox")).forEach([this](forms::Control &box) {
-        box.Change = [](int16_t index) { deviceHooks().TextBox_Change(index); };
-        box.KeyPress = [](int16_t index, int16_t &keyAscii) { deviceHooks().TextBox_KeyPress(index, keyAscii); };
-        box.LostFocus = [](int16_t index) { deviceHooks().TextBox_LostFocus(index); };
+        box.Change = [](int16_t index) { mainDialogHooks().TextBox_Change(index); };
+        box.KeyPress = [](int16_t index, int16_t &keyAscii) { mainDialogHooks().TextBox_KeyPress(index, keyAscii); };
+        box.LostFocus = [](int16_t index) { mainDialogHooks().TextBox_LostFocus(index); };
         box.KeyDown = [this](int16_t index, int16_t &keyCode, int16_t &shift) { TextBox_KeyDown(index, keyCode, shift); };
     });
     array(QStringLiteral("CheckBox")).forEach([](forms::Control &box) {
-        box.Click = [](int16_t index) { deviceHooks().CheckBox_Click(index); };
+        box.Click = [](int16_t index) { mainDialogHooks().CheckBox_Click(index); };
     });
     array(QStringLiteral("OptionButton")).forEach([](forms::Control &button) {
-        button.Click = [](int16_t index) { deviceHooks().OptionButton_Click(index); };
+        button.Click = [](int16_t index) { mainDialogHooks().OptionButton_Click(index); };
     });
     array(QStringLiteral("ctrUpDown")).forEach([this](forms::Control &upDown) {
         upDown.MouseDown = [this](int16_t index, int16_t button, int16_t, float x, float y) {
@@ -214,7 +214,7 @@ void frmMain_Form::Form_Load()
         });
         f.step(2, [&] { setWidth(float(plugInSettings().dialogWidth)); });
         f.step(3, [&] {
-            fraTabStrip(0).setLeft(deviceHooks().layout().activePageLeft);
+            fraTabStrip(0).setLeft(mainDialogHooks().layout().activePageLeft);
             fraTabStrip(0).setEnabled(true);
         });
         f.step(4, [&] { gLoadResStringsToForm(*this); });
@@ -234,7 +234,7 @@ void frmMain_Form::Form_Paint()
             return;
         f.step(1, [&] { ActiveBar().call(forms::MenuBar::IdRecalcLayout); });
         f.step(2, [&] { m_firstPaint = false; });
-        f.step(3, [&] { deviceHooks().CheckValues(); });
+        f.step(3, [&] { mainDialogHooks().CheckValues(); });
     });
 }
 
@@ -251,7 +251,7 @@ void frmMain_Form::tbs_Click()
 
 void frmMain_Form::parkPages(int16_t activePage)
 {
-    const float activeLeft = deviceHooks().layout().activePageLeft;
+    const float activeLeft = mainDialogHooks().layout().activePageLeft;
     for (const auto &page : array(frameArray()).elements()) {
         const bool active = page->index() == activePage;
         page->setLeft(active ? activeLeft : kParked);
@@ -291,14 +291,14 @@ void frmMain_Form::CommandButton_Click(int16_t Index)
     switch (Index) {
     case 0:
         if (m_changed)
-            deviceHooks().WriteParameters();
+            mainDialogHooks().WriteParameters();
         unload();
         break;
     case 1:
         unload();
         break;
     case 2:
-        deviceHooks().WriteParameters();
+        mainDialogHooks().WriteParameters();
         break;
     case 3:
         showHelp();
@@ -340,9 +340,9 @@ void frmMain_Form::TextBox_KeyDown(int16_t Index, int16_t &KeyCode, int16_t &Shi
     if (Shift != 0)
         return;
     if (KeyCode == 38)
-        deviceHooks().StepControl(Index, VbTrue);
+        mainDialogHooks().StepControl(Index, VbTrue);
     else if (KeyCode == 40)
-        deviceHooks().StepControl(Index, VbFalse);
+        mainDialogHooks().StepControl(Index, VbFalse);
 }
 
 void frmMain_Form::ctrUpDown_MouseDown(int16_t Index, int16_t Button, float, float Y)

@@ -28,7 +28,7 @@ class frmLonWorksInfo_Form;
 // The main configuration dialog of every plug-in: a tab strip whose pages the device code fills,
 // the menu bar, the buttons OK, Cancel, Apply and Help, the status bar, the progress bar, the
 // auto-repeat timer of the up/down buttons and the parameter-file dialog. The device code supplies
-// the pages and the device hooks (DeviceHooks.h); closing the dialog ends the plug-in.
+// the pages and the device hooks (MainDialogHooks.h); closing the dialog ends the plug-in.
 class frmMain_Form : public forms::Form, public MainDialogFrame {
 public:
     frmMain_Form();

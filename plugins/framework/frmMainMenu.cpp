@@ -1,7 +1,7 @@
 // The main dialog's menu bar: captions, commands, help and about.
 #include "frmMain.h"
 
-#include "DeviceHooks.h"
+#include "MainDialogHooks.h"
 #include "LibraryRef.h"
 #include "M_Resources.h"
 #include "PlugInSettings.h"
@@ -46,7 +46,7 @@ void frmMain_Form::LoadResStringsToMenu()
                int32_t line = 0;
                for (const MenuCaption &c : kCaptions) {
                    const QString tool = QString::fromLatin1(c.tool);
-                   if (tool == QLatin1String("MainAdvanced") && !deviceHooks().hasAdvancedMode())
+                   if (tool == QLatin1String("MainAdvanced") && !mainDialogHooks().hasAdvancedMode())
                        continue;
                    f.step(++line, [&] {
                        QString text = gLoadResString(c.id, c.part);
@@ -68,15 +68,15 @@ void frmMain_Form::ActiveBar_Click(forms::MenuTool &Tool)
                        const bool on = !Tool.checked;
                        Tool.put(QStringLiteral("Checked"), Variant(on));
                        mainDialogValues().gAdvancedMode = VbBool::fromBool(on);
-                       deviceHooks().ShowAdvancedFrames();
+                       mainDialogHooks().ShowAdvancedFrames();
                    } else if (name == QLatin1String("HelpInfo")) {
                        ShowAboutInfo();
                    } else if (name == QLatin1String("LonInfo")) {
                        ShowInfo();
                    } else if (name == QLatin1String("ReadParameters")) {
-                       deviceHooks().ReadParameters();
+                       mainDialogHooks().ReadParameters();
                    } else if (name == QLatin1String("WriteParameters")) {
-                       deviceHooks().WriteParameters();
+                       mainDialogHooks().WriteParameters();
                    } else if (name == QLatin1String("SaveFile")) {
                        SaveParameters();
                    } else if (name == QLatin1String("OpenFile")) {

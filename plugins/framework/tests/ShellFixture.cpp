@@ -87,7 +87,7 @@ void ShellFixture::SetUp()
     mainDialogValues() = {};
 
     device = std::make_shared<TestDevice>();
-    installDeviceHooks(device);
+    installMainDialogHooks(device);
     dialogs = std::make_shared<forms::ScriptedDialogs>();
     forms::installDialogs(dialogs);
     clock = std::make_unique<rt::ScopedManualClock>();
@@ -109,7 +109,7 @@ void ShellFixture::TearDown()
     mainDialogValues() = {};
     App::reset();
     FrameworkFixture::TearDown();
-    installDeviceHooks(nullptr);
+    installMainDialogHooks(nullptr);
 }
 
 frmMain_Form &ShellFixture::display()

@@ -2,7 +2,7 @@
 #include "FrameworkFixture.h"
 #include "TestDevice.h"
 
-#include "DeviceHooks.h"
+#include "MainDialogHooks.h"
 #include "SessionLinks.h"
 #include "frmMain.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "DeviceHooks.h"
+#include "MainDialogHooks.h"
 
 #include <QStringList>
 
@@ -17,7 +17,7 @@ struct TestRecord {
 // The test plug-in's device code: three pages (two text boxes with up/down buttons on page 0, a
 // check box on page 1, a text box on page 2), an advanced frame on page 0, and hooks that log
 // what the frame asked of them.
-class TestDevice : public qor::framework::DeviceHooks {
+class TestDevice : public qor::framework::MainDialogHooks {
 public:
     TestRecord record;
     QStringList log;

@@ -25,9 +25,9 @@ struct ShellLayout {
 // The changed flag is the contract between the frame and the device: every user edit sets it and
 // enables Apply (CommandButton(2)); SetGeneralControls clears it and disables Apply whenever it has
 // refilled the controls from the CP mirror record.
-class DeviceHooks {
+class MainDialogHooks {
 public:
-    virtual ~DeviceHooks() = default;
+    virtual ~MainDialogHooks() = default;
 
     // Adds the device's pages: the controls of page i inside fraTabStrip(i), the text boxes and
     // up/down buttons as the arrays TextBox and ctrUpDown, check and option buttons as CheckBox and
@@ -74,8 +74,8 @@ public:
 
 // The program's device hooks, installed once by its start-up code (tests install their own).
 // Reading them before anything was installed raises 91.
-void installDeviceHooks(std::shared_ptr<DeviceHooks> hooks);
-DeviceHooks &deviceHooks();
+void installMainDialogHooks(std::shared_ptr<MainDialogHooks> hooks);
+MainDialogHooks &mainDialogHooks();
 
 // The module values of the main dialog shared with the device code.
 struct MainDialogValues {

@@ -1,20 +1,20 @@
-#include "DeviceHooks.h"
+#include "MainDialogHooks.h"
 
 #include "automation/VbError.h"
 
 namespace qor::framework {
 
 namespace {
-std::shared_ptr<DeviceHooks> &installed()
+std::shared_ptr<MainDialogHooks> &installed()
 {
-    static std::shared_ptr<DeviceHooks> hooks;
+    static std::shared_ptr<MainDialogHooks> hooks;
     return hooks;
 }
 } // namespace
 
-void installDeviceHooks(std::shared_ptr<DeviceHooks> hooks) { installed() = std::move(hooks); }
+void installMainDialogHooks(std::shared_ptr<MainDialogHooks> hooks) { installed() = std::move(hooks); }
 
-DeviceHooks &deviceHooks()
+MainDialogHooks &mainDialogHooks()
 {
     if (!installed())
         raiseError(ErrNo::ObjectNotSet, {}, QStringLiteral("The plug-in's device hooks were not installed."));
