@@ -3,6 +3,7 @@
 #include "UnhandledError.h"
 #include "frmRegCat.h"
 
+#include "forms/Dialogs.h"
 #include "runtime/App.h"
 
 #include <QApplication>

@@ -1,6 +1,5 @@
 #include "Qor_LcaDvt.h"
 
-#include "LcaDvtDialogs.h"
 #include "LcaDvtHelpers.h"
 #include "M_CommonDlg.h"
 #include "Resource.h"
@@ -8,10 +7,13 @@
 
 #include "automation/ClassRegistry.h"
 #include "automation/ScopeGuard.h"
+#include "forms/Dialogs.h"
 #include "forms/Forms.h"
 
 using namespace qor;
 using namespace qor::lcadvt;
+using qor::forms::msgBox;
+namespace Style = qor::forms::MsgBoxStyle;
 
 namespace {
 constexpr int16_t kDefaultPointer = 0;
@@ -58,7 +60,7 @@ public:
             Args create{DeviceTemplateName, int16_t(1)};
             DeviceTemplate = object(DeviceTemplateCollection).call(kCollectionAdd, create).toObject();
         } catch (const VbError &e) {
-            msgBox(QStringLiteral("Fehler in QorLcaAddDeviceTemplate\r\n0 / %1").arg(e.number()), vbOKOnly);
+            msgBox(QStringLiteral("Fehler in QorLcaAddDeviceTemplate\r\n0 / %1").arg(e.number()), Style::OKOnly);
             return VbTrue;
         }
         return importInto(DeviceTemplateCollection, DeviceTemplateName, xifPath, DeviceTemplate);
@@ -82,7 +84,8 @@ private:
     bool findXifFile(QString &xifPath, const QString &templateName) const
     {
         while (!filUtl().QorFileExists(xifPath)) {
-            if (msgBox(text(kFileMissing, {xifPath}), vbOKCancel + vbExclamation, title(templateName)) != vbOK)
+            const int16_t answer = msgBox(text(kFileMissing, {xifPath}), Style::OKCancel + Style::Exclamation, title(templateName));
+            if (answer != forms::MsgBoxResult::OK)
                 return false;
             QString fileName, fileTitle, filter = QStringLiteral("(*.xif)| *.xif"), initialDir, dialogTitle;
             QString defaultExt = QStringLiteral(".XIF");
@@ -123,7 +126,7 @@ private:
             ? text(n, {xifPath, templateName, QString::number(failure.number()) + QStringLiteral("\r\n"),
                        failure.description() + QStringLiteral("\r\n")})
             : text(n, {xifPath});
-        msgBox(message, vbOKOnly + vbCritical, title(templateName));
+        msgBox(message, Style::OKOnly + Style::Critical, title(templateName));
     }
 
     int16_t m_language = 1000;

@@ -1,8 +1,7 @@
 #include "M_CommonDlg.h"
 
-#include "LcaDvtDialogs.h"
-
 #include "automation/VbError.h"
+#include "forms/Dialogs.h"
 
 #include <QFileInfo>
 
@@ -23,12 +22,12 @@ QString recordFilter(const QString &filter)
 }
 
 // The pairs of a filter in the record's form, up to the first empty description.
-std::vector<std::pair<QString, QString>> filterPairs(const QString &filter)
+QStringList filterPairs(const QString &filter)
 {
-    std::vector<std::pair<QString, QString>> pairs;
+    QStringList pairs;
     const QStringList parts = filter.split(kNul);
     for (qsizetype i = 0; i + 1 < parts.size() && !parts.at(i).isEmpty(); i += 2)
-        pairs.emplace_back(parts.at(i), parts.at(i + 1));
+        pairs << parts.at(i) + QLatin1Char('|') + parts.at(i + 1);
     return pairs;
 }
 
@@ -57,20 +56,25 @@ VbBool ShowOpenDialog(QString &FileName, QString &FileTitle, VbBool &MustExist, 
     if (HideReadOnly)
         flags |= OFN_HIDEREADONLY;
 
-    OpenFileRequest request{FileName, filterPairs(converted), FilterIndex, InitialDir, DialogTitle, DefaultExt,
-                            bool(MustExist), bool(MultiSelect), bool(ReadOnly), bool(HideReadOnly)};
-    const std::optional<OpenFileAnswer> answer = openFileDialog(request);
-    if (!answer) {
+    forms::FileDialogRequest request;
+    request.title = DialogTitle;
+    request.filter = filterPairs(converted).join(QLatin1Char('|'));
+    request.filterIndex = int16_t(FilterIndex);
+    request.initDir = InitialDir;
+    request.fileName = FileName;
+    request.defaultExt = DefaultExt;
+    request.flags = flags;
+    const forms::FileDialogAnswer answer = forms::dialogs().fileDialog(request);
+    if (!answer.accepted) {
         FileName = FileTitle = Filter = QString();
         Flags = 0;
         FilterIndex = -1;
         return VbFalse;
     }
-    flags = answer->readOnly ? (flags | OFN_READONLY) : (flags & ~OFN_READONLY);
-    FileName = answer->fileName;
-    FileTitle = QFileInfo(answer->fileName).fileName();
+    FileName = answer.fileName;
+    FileTitle = QFileInfo(answer.fileName).fileName();
     Flags = flags;
-    FilterIndex = answer->filterIndex;
+    FilterIndex = answer.filterIndex;
     Filter = GetFilterPart(converted, FilterIndex);
     ReadOnly = VbBool::fromBool(flags & OFN_READONLY);
     return VbTrue;
@@ -78,11 +82,10 @@ VbBool ShowOpenDialog(QString &FileName, QString &FileTitle, VbBool &MustExist, 
 
 QString GetFilterPart(const QString &Filter, int32_t Index)
 {
-    const auto pairs = filterPairs(Filter);
+    const QStringList pairs = filterPairs(Filter);
     if (Index < 1 || Index > int32_t(pairs.size()))
         return QString();
-    const auto &[description, pattern] = pairs.at(size_t(Index - 1));
-    return description + kNul + pattern;
+    return QString(pairs.at(Index - 1)).replace(QLatin1Char('|'), kNul);
 }
 
 } // namespace qor::lcadvt

@@ -16,9 +16,9 @@ inline constexpr int32_t OFN_FILEMUSTEXIST = 0x1000;
 
 // Filter: description and pattern pairs separated by "|" (or ":"): "Interface files|*.xif".
 // Owner -1 is no owner window. Flags add to the four Booleans; hooks and templates are not
-// offered. True when the user chose a file: FileName is its path, FileTitle its name, Flags
-// and FilterIndex as the dialog left them, Filter the chosen pair (description NUL pattern),
-// ReadOnly whether read-only was chosen. False when cancelled: FileName, FileTitle and Filter
+// offered. The dialog is the forms layer's (its seam scripts it in tests). True when the user
+// chose a file: FileName is its path, FileTitle its name, Flags and FilterIndex as the dialog left
+// them, Filter the chosen pair (description NUL pattern), ReadOnly as Flags say. False when cancelled: FileName, FileTitle and Filter
 // become "", Flags 0, FilterIndex -1. A FileName or FileTitle over 1024 characters raises 5.
 VbBool ShowOpenDialog(QString &FileName, QString &FileTitle, VbBool &MustExist, VbBool &MultiSelect, VbBool &ReadOnly,
                       VbBool &HideReadOnly, QString &Filter, int32_t &FilterIndex, QString &InitialDir, QString &DialogTitle,

@@ -5,6 +5,7 @@
 #include "frmRegCat.h"
 
 #include "automation/ClassRegistry.h"
+#include "forms/ScriptedDialogs.h"
 #include "runtime/App.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +29,14 @@ protected:
         for (auto [id, name] : {std::pair{CatalogueOp::Close, "Close"}, {CatalogueOp::Add, "Add"}, {CatalogueOp::Commit, "Commit"}})
             catalogue->defineMethod(id, QString::fromLatin1(name), [](Args &) { return Variant(); });
         ClassRegistry::instance().registerClass(kCatalogueClass, [this] { return catalogue; });
-        setUnhandledErrorSink([this](const QString &title, const QString &text) { shown << title + QLatin1Char('|') + text; });
+        forms::installDialogs(dialogs);
+        forms::setApplicationTitle(QStringLiteral("Sorvin"));
     }
     void TearDown() override
     {
         ClassRegistry::instance().unregisterClass(kCatalogueClass);
-        setUnhandledErrorSink({});
+        forms::installDialogs(nullptr);
+        forms::setApplicationTitle(QString());
         App::reset();
     }
 
@@ -42,7 +45,6 @@ protected:
     void run(const QString &commandLine)
     {
         App::setCommandLine(commandLine);
-        App::setTitle(QStringLiteral("Sorvin"));
         frmRegCat form;
         bool everShown = false;
         form.Activate = [&] { everShown = true; };
@@ -57,8 +59,17 @@ protected:
         EXPECT_FALSE(form.window() && form.window()->isVisible());
     }
 
+    // What the message boxes showed: "title|icon|text".
+    QStringList shown() const
+    {
+        QStringList out;
+        for (const forms::ShownDialog &d : dialogs->shown())
+            out << QStringLiteral("%1|%2|%3").arg(d.title).arg(d.icon).arg(d.text);
+        return out;
+    }
+
     std::shared_ptr<ScriptObject> catalogue;
-    QStringList shown;
+    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
 };
 } // namespace
 
@@ -106,7 +117,7 @@ TEST_F(SorvinTest, HandsBothPartsToTheFourOperationsInTheirOrder)
         EXPECT_EQ(catalogue->log(), (QStringList{QStringLiteral("call Open(%1,0,0,0)").arg(QLatin1String(c.part1)),
                                                  QStringLiteral("call Add(42,%1,0)").arg(QLatin1String(c.part2)),
                                                  QStringLiteral("call Commit(42,0)"), QStringLiteral("call Close(42,0)")}));
-        EXPECT_TRUE(shown.isEmpty());
+        EXPECT_TRUE(shown().isEmpty());
     }
 }
 
@@ -117,7 +128,7 @@ TEST_F(SorvinTest, AFailingOperationEndsWithTheUnhandledErrorMessageAndSkipsTheR
     run(QStringLiteral("cat.dat;file.xif"));
 
     EXPECT_EQ(catalogue->log(), (QStringList{"call Open(cat.dat,0,0,0)", "call Add(42,file.xif,0)"}));
-    EXPECT_EQ(shown, QStringList{"Sorvin|Run-time error '5':\n\nInvalid procedure call or argument"});
+    EXPECT_EQ(shown(), QStringList{"Sorvin|16|Run-time error '5':\n\nInvalid procedure call or argument"});
 }
 
 TEST_F(SorvinTest, AMissingCatalogueClassIsReportedAsUnhandled)
@@ -126,6 +137,6 @@ TEST_F(SorvinTest, AMissingCatalogueClassIsReportedAsUnhandled)
 
     run(QStringLiteral("a;b"));
 
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Sorvin|Run-time error '429':\n\n")));
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().startsWith(QStringLiteral("Sorvin|16|Run-time error '429':\n\n")));
 }

@@ -10,6 +10,8 @@
 #include "runtime/Cp1252.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
 
 using namespace qor::forms;
 
@@ -181,4 +183,35 @@ TEST_F(DialogTest, ProductionScreenEndsTheHourglassAndShowsTheDialog)
     });
     EXPECT_EQ(onError(6), 2);
     EXPECT_TRUE(shown);
+}
+
+TEST_F(DialogTest, CentredOverTheParentFormOrTheScreen)
+{
+    auto parent = std::make_shared<qor::ScriptObject>(QStringLiteral("Form"));
+    parent->defineProperty(1, QStringLiteral("Left"), 1500.0f);
+    parent->defineProperty(2, QStringLiteral("Top"), 1200.0f);
+    parent->defineProperty(3, QStringLiteral("Width"), 9000.0f);
+    parent->defineProperty(4, QStringLiteral("Height"), 6000.0f);
+    qor::ObjectRef parentRef = parent;
+    mgr->setQorErrParentForm(parentRef);
+    float left = 0, top = 0;
+    whenShown([&] {
+        left = form().left();
+        top = form().top();
+        click("cmdGoFurther");
+    });
+    onError(6);
+    EXPECT_NEAR(left, 1500 + (9000 - form().width()) / 2, 1);
+    EXPECT_NEAR(top, 1200 + (6000 - frmError::kCompactHeight) / 2, 1);
+
+    qor::ObjectRef none;
+    mgr->setQorErrParentForm(none);
+    whenShown([&] {
+        left = form().left();
+        click("cmdGoFurther");
+    });
+    onError(6);
+    // The window helpers centre on the primary screen as Qt reports it.
+    const float screenWidth = QGuiApplication::primaryScreen()->size().width() * 15.0f;
+    EXPECT_NEAR(left, (screenWidth - form().width()) / 2, 1);
 }

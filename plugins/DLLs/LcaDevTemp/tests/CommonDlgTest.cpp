@@ -1,6 +1,7 @@
-#include "LcaDvtDialogs.h"
 #include "M_CommonDlg.h"
 #include "RaisedError.h"
+
+#include "forms/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -35,29 +36,29 @@ TEST(CommonDlgTest, GetFilterPartTakesTheIndexedPair)
 
 TEST(CommonDlgTest, AChosenFileFillsTheArgumentsAndACancelClearsThem)
 {
-    OpenFileRequest seen;
-    setOpenFileDialog([&](const OpenFileRequest &r) -> std::optional<OpenFileAnswer> {
-        seen = r;
-        return OpenFileAnswer{QStringLiteral("/data/lamp.xif"), 2, true};
-    });
+    auto dialogs = std::make_shared<forms::ScriptedDialogs>();
+    forms::installDialogs(dialogs);
+    dialogs->answerFile(QStringLiteral("/data/lamp.xif"), 2);
     DialogCall call;
     call.filter = QStringLiteral("Text|*.txt|Interface:*.xif");
+    call.readOnly = VbTrue;
 
     EXPECT_EQ(call.show(), VbTrue);
-    EXPECT_EQ(seen.filters, (std::vector<std::pair<QString, QString>>{{"Text", "*.txt"}, {"Interface", "*.xif"}}));
+    EXPECT_EQ(dialogs->last().filter, QStringLiteral("Text|*.txt|Interface|*.xif"));
+    EXPECT_EQ(dialogs->last().filterIndex, 2);
     EXPECT_EQ(call.fileName, QStringLiteral("/data/lamp.xif"));
     EXPECT_EQ(call.fileTitle, QStringLiteral("lamp.xif"));
     EXPECT_EQ(call.filter, QStringLiteral("Interface") + kNul + "*.xif");
+    EXPECT_EQ(call.filterIndex, 2);
     EXPECT_EQ(call.flags, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_READONLY | 0x8);
     EXPECT_EQ(call.readOnly, VbTrue);
 
-    setOpenFileDialog([](const OpenFileRequest &) { return std::optional<OpenFileAnswer>(); });
-    EXPECT_EQ(call.show(), VbFalse);
+    EXPECT_EQ(call.show(), VbFalse); // nothing scripted: cancelled
     EXPECT_EQ(call.fileName + call.fileTitle + call.filter, QString());
     EXPECT_EQ(call.flags, 0);
     EXPECT_EQ(call.filterIndex, -1);
 
     call.fileName = QString(1025, QLatin1Char('x'));
     EXPECT_EQ(raisedError([&] { call.show(); }), ErrNo::InvalidCall);
-    setOpenFileDialog({});
+    forms::installDialogs(nullptr);
 }

@@ -1,21 +1,21 @@
 #pragma once
-#include "LcaDvtDialogs.h"
 #include "Qor_LcaDvt.h"
 
 #include "automation/ClassRegistry.h"
+#include "forms/Dialogs.h"
 #include "forms/Forms.h"
+#include "forms/ScriptedDialogs.h"
 #include "lns/NetworkModel.h"
 #include "lns/ObjectServer.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <deque>
 #include <gtest/gtest.h>
 
 namespace lcadvttest {
 
 using namespace qor;
-using namespace qor::lcadvt;
+namespace MsgBoxResult = qor::forms::MsgBoxResult;
 
 inline QString testXif(const char *name) { return QStringLiteral(QOR_LCADVT_TEST_DATA "/") + QLatin1String(name); }
 
@@ -26,9 +26,26 @@ struct Shown {
     int16_t pointer; // the screen's mouse pointer while it was shown
 };
 
-// An open LNS project with an empty template collection, and scripted dialogs: the message box
-// records what it shows and answers from `answers` (OK when none is left), the open-file dialog
-// records its requests and answers from `files` (cancelled when none is left).
+// Scripted dialogs that also keep the open-file requests whole and the message boxes with the
+// mouse pointer they were shown under.
+class RecordingDialogs : public forms::ScriptedDialogs {
+public:
+    int16_t messageBox(const forms::MessageBoxRequest &r) override
+    {
+        boxes.push_back({r.text, r.style, r.title, forms::Screen::mousePointer()});
+        return ScriptedDialogs::messageBox(r);
+    }
+    forms::FileDialogAnswer fileDialog(const forms::FileDialogRequest &r) override
+    {
+        files.push_back(r);
+        return ScriptedDialogs::fileDialog(r);
+    }
+    std::vector<Shown> boxes;
+    std::vector<forms::FileDialogRequest> files;
+};
+
+// An open LNS project with an empty template collection, and scripted dialogs: a message box
+// answers OK unless scripted otherwise, an open-file dialog is cancelled unless scripted.
 class LcaDvtFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -54,29 +71,10 @@ protected:
         system->call(55);
         collection = system->get(10).toObject()->get(QStringLiteral("DeviceTemplates")).toObject();
 
-        setMessageBox([this](const QString &prompt, int32_t style, const QString &title) {
-            shown.push_back({prompt, style, title, forms::Screen::mousePointer()});
-            if (answers.empty())
-                return vbOK;
-            int16_t a = answers.front();
-            answers.pop_front();
-            return a;
-        });
-        setOpenFileDialog([this](const OpenFileRequest &r) -> std::optional<OpenFileAnswer> {
-            requests.push_back(r);
-            if (files.empty())
-                return std::nullopt;
-            QString f = files.front();
-            files.pop_front();
-            return OpenFileAnswer{f, r.filterIndex, false};
-        });
+        forms::installDialogs(dialogs);
         dvt = createObject<Qor_LcaDvt>(QStringLiteral("Qor_LcaDevTemp.Qor_LcaDvt"));
     }
-    void TearDown() override
-    {
-        setMessageBox({});
-        setOpenFileDialog({});
-    }
+    void TearDown() override { forms::installDialogs(nullptr); }
 
     VbBool add(const QString &name, const QString &xif)
     {
@@ -104,10 +102,8 @@ protected:
     ObjectRef collection, deviceTemplate;
     std::shared_ptr<Qor_LcaDvt> dvt;
 
-    std::vector<Shown> shown;
-    std::deque<int16_t> answers;
-    std::vector<OpenFileRequest> requests;
-    std::deque<QString> files;
+    std::shared_ptr<RecordingDialogs> dialogs = std::make_shared<RecordingDialogs>();
+    std::vector<Shown> &shown = dialogs->boxes;
 };
 
 } // namespace lcadvttest

@@ -91,7 +91,7 @@ TEST_F(LcaDvtFixture, ATemplateThatCannotBeCreatedTakesTheErrorPathAndAnExisting
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].prompt, QStringLiteral("Fehler in QorLcaAddDeviceTemplate\r\n0 / %1").arg(lns::LnsErr::DuplicateName));
     EXPECT_EQ(shown[0].style, 0);
-    EXPECT_EQ(shown[0].title, QString());
+    EXPECT_EQ(shown[0].title, forms::applicationTitle()); // no title of its own
     EXPECT_EQ(deviceTemplate, nullptr);
     EXPECT_EQ(templateNames(), QStringList{QStringLiteral("Sensor")});
     EXPECT_EQ(forms::Screen::mousePointer(), 0);
