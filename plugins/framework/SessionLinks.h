@@ -1,13 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
-// The session procedures of M_PlugIn that the main dialog calls: EndApp when the dialog unloads,
-// ShowAbout for the about entry of its menu. The start-up code installs them; until then the
-// dialog's calls do nothing.
+// The session procedure of M_PlugIn that the main dialog's about entry calls (ShowAbout), installed
+// by the start-up code; until then the entry does nothing.
 namespace qor::framework {
 
 struct SessionLinks {
-    std::function<void()> endApp;
     // ShowAbout with the about window's form type (0: about, without registration buttons).
     std::function<void(int16_t formType)> showAbout;
 };

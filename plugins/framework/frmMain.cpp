@@ -3,7 +3,7 @@
 #include "MainDialogHooks.h"
 #include "M_Resources.h"
 #include "PlugInSettings.h"
-#include "SessionLinks.h"
+#include "M_PlugIn.h"
 #include "frmLonWorksInfo.h"
 
 #include "automation/ErrorFrame.h"
@@ -327,8 +327,7 @@ void frmMain_Form::Form_Unload(int16_t &)
         f.step(3, [&] {
             if (mainDialog() == this)
                 setMainDialog(nullptr);
-            if (sessionLinks().endApp)
-                sessionLinks().endApp();
+            EndApp();
         });
     });
 }

@@ -142,6 +142,7 @@ TEST_F(ParameterFileTest, LoadingChecksTheHeaderAndChangesNothingUnlessTheWholeR
         EXPECT_EQ(forms::Screen::mousePointer(), 0);
         EXPECT_EQ(status(), "Finished !");
         closeDialog();
+        createLibraries();
         device->record = {};
         clock.reset();
         clock = std::make_unique<rt::ScopedManualClock>();

@@ -78,10 +78,8 @@ void ShellFixture::SetUp()
     settings.pageTags = QStringList{"1000/1001", "1002/1003", "1004/1005"};
     installPlugIn(settings);
 
+    createLibraries();
     M_PlugInState &s = plugIn();
-    s.gStrUtl = createObject<Qor_StrUtl>("Qor_StringUtility.Qor_StrUtl");
-    s.gWinUtl = createObject<Qor_WinUtl>("Qor_WindowsUtility.Qor_WinUtl");
-    s.gFilUtl = createObject<Qor_FilUtl>("Qor_FileUtility.Qor_FilUtl");
     s.gToolTips = VbTrue;
     s.gParamFileHeader = {"Varnel Testor", "1.0"};
     mainDialogValues() = {};
@@ -92,7 +90,6 @@ void ShellFixture::SetUp()
     forms::installDialogs(dialogs);
     clock = std::make_unique<rt::ScopedManualClock>();
     openerScope = std::make_unique<sys::ScopedDesktopOpener>(opener);
-    sessionLinks().endApp = [this] { ++endApp; };
     sessionLinks().showAbout = [this](int16_t type) { aboutShown << QString::number(type); };
     frmMain().setLeftButtonProbe([] { return true; });
 }
@@ -111,6 +108,16 @@ void ShellFixture::TearDown()
     FrameworkFixture::TearDown();
     installMainDialogHooks(nullptr);
 }
+
+void ShellFixture::createLibraries()
+{
+    M_PlugInState &s = plugIn();
+    s.gStrUtl = createObject<Qor_StrUtl>("Qor_StringUtility.Qor_StrUtl");
+    s.gWinUtl = createObject<Qor_WinUtl>("Qor_WindowsUtility.Qor_WinUtl");
+    s.gFilUtl = createObject<Qor_FilUtl>("Qor_FileUtility.Qor_FilUtl");
+}
+
+bool ShellFixture::sessionEnded() const { return !frmMainLoaded() && !plugIn().gStrUtl; }
 
 frmMain_Form &ShellFixture::display()
 {

@@ -19,8 +19,7 @@
 namespace fwtest {
 
 // The test plug-in with its string table, device hooks and libraries, the scripted message seam,
-// a manual clock (the one-second pauses return at once) and a recording help viewer. `endApp`
-// counts the session ends the dialog asked for.
+// a manual clock (the one-second pauses return at once) and a recording help viewer.
 class ShellFixture : public FrameworkFixture {
 protected:
     void SetUp() override;
@@ -30,6 +29,10 @@ protected:
     frmMain_Form &display();
     // Closes frmMain without questions.
     void closeDialog();
+    // The library objects the framework uses (EndApp releases them).
+    void createLibraries();
+    // EndApp ran: the dialog is gone and the library objects are released.
+    bool sessionEnded() const;
     // The message boxes shown so far.
     QStringList messages() const;
 
@@ -39,7 +42,6 @@ protected:
     sys::RecordingOpener opener;
     std::unique_ptr<sys::ScopedDesktopOpener> openerScope;
     QString programFolder;
-    int endApp = 0;
     QStringList aboutShown;
 };
 

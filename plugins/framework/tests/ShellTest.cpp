@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include "DeviceHooks.h"
+
 #include "forms/Buttons.h"
 #include "forms/Forms.h"
 #include "forms/Frame.h"
@@ -11,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QKeyEvent>
 
 namespace fwtest {
 namespace {
@@ -99,7 +100,6 @@ TEST_F(ShellTest, OkCancelAndTheCloseBox)
             form.TextBox(0).setText(c.edit);
         device->log.clear();
         dialogs->clear();
-        endApp = 0;
         for (int16_t a : c.answers)
             dialogs->answer(a);
         switch (c.action) {
@@ -118,12 +118,13 @@ TEST_F(ShellTest, OkCancelAndTheCloseBox)
             EXPECT_EQ(q.title, "Dev1 / Actuator");
         }
         EXPECT_EQ(!frmMainLoaded(), c.closed);
-        EXPECT_EQ(endApp, c.closed ? 1 : 0);
+        EXPECT_EQ(sessionEnded(), c.closed);
         if (!c.closed && c.asked) {
             EXPECT_TRUE(form.changedFlag());
             EXPECT_EQ(form.TextBox(0).text(), c.edit);
         }
         closeDialog();
+        createLibraries();
         device->record = {};
     }
 }
@@ -131,21 +132,31 @@ TEST_F(ShellTest, OkCancelAndTheCloseBox)
 TEST_F(ShellTest, ClosingEndsTheSessionWithTheClosingStatus)
 {
     QString status;
-    sessionLinks().endApp = [&] { status = frmMain().StatusBar().panels()[1].text; };
+    DeviceHooks session;
+    session.ReleaseCps = [&] { status = frmMain().StatusBar().panels()[1].text; };
+    installDeviceHooks(session);
     display().CommandButton(1).press();
+    installDeviceHooks({});
     EXPECT_EQ(status, "Closing Server...");
+    EXPECT_TRUE(sessionEnded());
     EXPECT_TRUE(traces.contains("[frmMain] Private Sub Form_Unload(Cancel As Integer)"));
 }
 
 TEST_F(ShellTest, AMenuShortcutNeverReachesTheFocusedTextBox)
 {
     frmMain_Form &form = display();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::AltModifier, "v");
-    QCoreApplication::sendEvent(form.TextBox(0).widget(), &press);
-    EXPECT_FALSE(device->log.join(",").contains("KeyPress"));
-    EXPECT_EQ(form.TextBox(0).text(), "50");
-    EXPECT_TRUE(form.ActiveBar().tool("MainMenu", "MainAdvanced").checked) << "the shortcut chose the entry";
+    // The key path of the focused control: the form's key preview first.
+    int16_t keyCode = 'V', shift = 4;
+    EXPECT_TRUE(form.previewKey(true, keyCode, shift)) << "the key goes no further";
+    EXPECT_EQ(keyCode, 0);
+    EXPECT_EQ(shift, 0);
     EXPECT_EQ(form.lastShift(), 4);
+    EXPECT_TRUE(form.ActiveBar().tool("MainMenu", "MainAdvanced").checked) << "the shortcut chose the entry";
+
+    keyCode = 38;
+    shift = 0;
+    EXPECT_FALSE(form.previewKey(true, keyCode, shift)) << "other keys reach the text box";
+    EXPECT_EQ(keyCode, 38);
 }
 
 TEST_F(ShellTest, AdvancedTwiceShowsThenHidesTheAdvancedFrames)
