@@ -7,6 +7,8 @@
 #include "runtime/Clock.h"
 #include "runtime/Numbers.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 using namespace qor;
@@ -256,4 +258,22 @@ TEST_F(WinUtlTest, PauseWaitsOnTheMonotonicClock)
         util->QorPause(none);
         EXPECT_EQ(clock.sleptMs(), 2000);
     }
+}
+
+TEST_F(WinUtlTest, TheRealScreenIsThePrimaryScreenInTwips)
+{
+    winutl::setScreenSize({});
+    EXPECT_EQ(raisedError([] { winutl::screenSizeTwips(); }), ErrNo::ObjectNotSet); // no application yet
+
+    static int argc = 1;
+    static char name[] = "WindowsUtility_tests";
+    static char *argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv); // offscreen under the tests
+    QSize px = QGuiApplication::primaryScreen()->size();
+    EXPECT_EQ(winutl::screenSizeTwips(), QSizeF(px.width() * 15.0, px.height() * 15.0));
+
+    auto form = makeForm(1, 1, 600, 300);
+    ObjectRef formRef = form;
+    util->QorFormCenter(formRef);
+    EXPECT_FLOAT_EQ(valueOf(form, 1), (px.width() * 15.0f - 600) / 2);
 }
