@@ -1,0 +1,588 @@
+#include "forms/Control.h"
+
+#include "forms/Colors.h"
+#include "forms/Form.h"
+#include "forms/KeyCodes.h"
+#include "forms/Twips.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMouseEvent>
+
+namespace qor::forms {
+
+// Routes the widget's keyboard, mouse and focus input to the control's events, with the form's
+// key preview first. KeyAscii rewritten by a handler is typed instead of the original key.
+class ControlInputFilter : public QObject {
+public:
+    ControlInputFilter(Control &c, QObject *parent) : QObject(parent), m_control(c) {}
+
+    bool dead = false;
+
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (dead)
+            return false;
+        // The handlers may unload the form; the control stays alive until we are done with it.
+        auto keep = m_control.weak_from_this().lock();
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return key(watched, static_cast<QKeyEvent *>(e));
+        case QEvent::FocusIn:
+            if (static_cast<QFocusEvent *>(e)->reason() != Qt::ActiveWindowFocusReason &&
+                static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason && !m_hasFocus) {
+                m_hasFocus = true;
+                m_control.raise(m_control.GotFocus);
+            }
+            return false;
+        case QEvent::FocusOut: {
+            auto reason = static_cast<QFocusEvent *>(e)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return false;
+            QWidget *w = m_control.widget();
+            QWidget *next = QApplication::focusWidget();
+            if (w && next && (next == w || w->isAncestorOf(next)))
+                return false;
+            if (m_hasFocus) {
+                m_hasFocus = false;
+                m_control.raise(m_control.LostFocus);
+            }
+            return false;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonDblClick:
+            mouse(watched, static_cast<QMouseEvent *>(e));
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool key(QObject *watched, QKeyEvent *e)
+    {
+        if (m_synthetic || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+            return false;
+        const bool down = e->type() == QEvent::KeyPress;
+        QPointer<QObject> target(watched);
+        m_control.form().markControlKey(e);
+        int16_t code = keyCodeOf(*e);
+        int16_t shift = shiftState(e->modifiers());
+        Form &form = m_control.form();
+        if (form.previewKey(down, code, shift) || !alive(target))
+            return true;
+        m_control.raiseKey(down, code, shift);
+        if (code == 0 || !alive(target))
+            return true;
+        if (!down)
+            return false;
+        int16_t ascii = keyAsciiOf(*e);
+        if (ascii == 0)
+            return false;
+        const int16_t original = ascii;
+        if (form.previewKeyPress(ascii) || !alive(target))
+            return true;
+        m_control.raiseKeyPress(ascii);
+        if (ascii == 0 || !alive(target))
+            return true;
+        if (ascii != original) {
+            QKeyEvent typed(QEvent::KeyPress, qtKeyOfKeyAscii(ascii), e->modifiers() & Qt::ShiftModifier,
+                            textOfKeyAscii(ascii));
+            m_synthetic = true;
+            QApplication::sendEvent(target, &typed);
+            m_synthetic = false;
+            return true;
+        }
+        return false;
+    }
+
+    bool alive(const QPointer<QObject> &target) const { return target && m_control.isAlive(); }
+
+    void mouse(QObject *watched, QMouseEvent *e)
+    {
+        QWidget *w = m_control.widget();
+        auto *from = qobject_cast<QWidget *>(watched);
+        if (!w || !from)
+            return;
+        const QPointF p = from == w ? e->position() : QPointF(from->mapTo(w, e->position().toPoint()));
+        const float x = float(p.x() * kTwipsPerPixel), y = float(p.y() * kTwipsPerPixel);
+        const int16_t shift = shiftState(e->modifiers());
+        auto buttonsOf = [](Qt::MouseButtons b) {
+            int16_t v = 0;
+            if (b & Qt::LeftButton) v |= 1;
+            if (b & Qt::RightButton) v |= 2;
+            if (b & Qt::MiddleButton) v |= 4;
+            return v;
+        };
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            m_control.raiseMouse(0, buttonsOf(e->button()), shift, x, y);
+            break;
+        case QEvent::MouseMove:
+            m_control.raiseMouse(1, buttonsOf(e->buttons()), shift, x, y);
+            break;
+        case QEvent::MouseButtonRelease:
+            m_control.raiseMouse(2, buttonsOf(e->button()), shift, x, y);
+            if (m_control.clickOnRelease() && e->button() == Qt::LeftButton && from->rect().contains(p.toPoint()))
+                m_control.raise(m_control.Click);
+            break;
+        case QEvent::MouseButtonDblClick:
+            m_control.raise(m_control.DblClick);
+            break;
+        default:
+            break;
+        }
+    }
+
+    Control &m_control;
+    bool m_synthetic = false;
+    bool m_hasFocus = false;
+};
+
+Control::Control(Form &form, const QString &name, int16_t index, Control *container, const QString &typeName)
+    : m_form(&form), m_name(name), m_index(index), m_container(container), m_typeName(typeName),
+      m_foreColor(int32_t(0x80000012)), m_backColor(int32_t(0x8000000F)), m_font(form.font()->clone())
+{
+    addProp(Mid::Name, "Name", [this] { return Variant(m_name); });
+    addProp(Mid::Index, "Index", [this] {
+        if (m_index < 0)
+            raiseError(343, {}, QStringLiteral("Object not an array"));
+        return Variant(m_index);
+    });
+    addProp(Mid::Tag, "Tag", [this] { return Variant(m_tag); }, [this](const Variant &v) { m_tag = v.toString(); });
+    addProp(Mid::Parent, "Parent", [this] { return Variant(); });
+    m_fontSubscription = m_font->subscribe([this] { applyFont(); });
+}
+
+Control::~Control()
+{
+    delete m_filter;
+    if (m_font)
+        m_font->unsubscribe(m_fontSubscription);
+}
+
+Variant Control::invoke(DispId id, InvokeKind kind, Args &args)
+{
+    if (!m_alive)
+        raiseError(kObjectUnloaded, {}, QStringLiteral("Object was unloaded"));
+    return DispatchObject::invoke(id, kind, args);
+}
+
+void Control::setWidget(QWidget *w)
+{
+    QWidget *parent = m_container && m_container->childArea() ? m_container->childArea() : m_form->clientArea();
+    w->setParent(parent);
+    m_widget = w;
+    watchInput(w);
+    applyGeometry();
+    applyFont();
+    applyColors();
+    applyCursor();
+    w->setToolTip(m_toolTip);
+    w->setEnabled(m_enabled);
+    w->setHidden(!m_visible);
+    if (!takesFocus())
+        w->setFocusPolicy(Qt::NoFocus);
+}
+
+void Control::watchInput(QWidget *w)
+{
+    if (!m_filter)
+        m_filter = new ControlInputFilter(*this, nullptr);
+    w->installEventFilter(m_filter);
+}
+
+void Control::detach()
+{
+    m_alive = false;
+    if (m_filter)
+        static_cast<ControlInputFilter *>(m_filter)->dead = true;
+    // The widget goes with the form's window, later; nothing it signals may reach us any more.
+    if (m_widget)
+        QObject::disconnect(m_widget, nullptr, nullptr, nullptr);
+    m_widget = nullptr;
+}
+
+void Control::move(float left, float top, float width, float height)
+{
+    if (width < 0 || height < 0)
+        raiseError(ErrNo::InvalidPropertyValue);
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
+    applyGeometry();
+}
+
+void Control::applyGeometry()
+{
+    if (m_widget && m_align == 0)
+        m_widget->setGeometry(twipsToPixels(m_left), twipsToPixels(m_top), twipsToPixels(m_width),
+                              twipsToPixels(m_height));
+    else if (m_widget)
+        m_form->layoutAligned();
+}
+
+void Control::alignIn(int &topUsed, int &bottomUsed, int &leftUsed, int &rightUsed, const QSize &area)
+{
+    if (!m_widget || m_align == 0 || !m_visible)
+        return;
+    QRect r;
+    const int w = twipsToPixels(m_width), h = twipsToPixels(m_height);
+    const int innerH = std::max(0, area.height() - topUsed - bottomUsed);
+    switch (m_align) {
+    case 1: r = QRect(0, topUsed, area.width(), h); topUsed += h; break;
+    case 2: r = QRect(0, area.height() - bottomUsed - h, area.width(), h); bottomUsed += h; break;
+    case 3: r = QRect(leftUsed, topUsed, w, innerH); leftUsed += w; break;
+    default: r = QRect(area.width() - rightUsed - w, topUsed, w, innerH); rightUsed += w; break;
+    }
+    m_widget->setGeometry(r);
+    m_left = pixelsToTwips(r.x());
+    m_top = pixelsToTwips(r.y());
+    m_width = pixelsToTwips(r.width());
+    m_height = pixelsToTwips(r.height());
+}
+
+void Control::setAlign(int16_t a)
+{
+    if (a < 0 || a > 4)
+        raiseError(ErrNo::InvalidPropertyValue);
+    m_align = a;
+    applyGeometry();
+}
+
+void Control::setVisible(bool on)
+{
+    m_visible = on;
+    if (m_widget)
+        m_widget->setHidden(!on);
+    if (m_align)
+        m_form->layoutAligned();
+}
+
+void Control::setEnabled(bool on)
+{
+    m_enabled = on;
+    if (m_widget)
+        m_widget->setEnabled(on);
+}
+
+void Control::setToolTipText(const QString &t)
+{
+    m_toolTip = t;
+    if (m_widget)
+        m_widget->setToolTip(t);
+}
+
+void Control::setTabIndex(int16_t i)
+{
+    if (i < 0)
+        raiseError(ErrNo::InvalidPropertyValue);
+    m_form->renumberTabIndex(*this, i);
+}
+
+void Control::setTabStop(bool on)
+{
+    m_tabStop = on;
+    if (m_widget && takesFocus())
+        m_widget->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void Control::setForeColor(int32_t c)
+{
+    m_foreColor = c;
+    applyColors();
+}
+
+void Control::setBackColor(int32_t c)
+{
+    m_backColor = c;
+    applyColors();
+}
+
+void Control::applyColors()
+{
+    if (!m_widget)
+        return;
+    QPalette p = m_widget->palette();
+    const QColor fore = oleToColor(m_foreColor), back = oleToColor(m_backColor);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(QPalette::Active, role, fore);
+        p.setColor(QPalette::Inactive, role, fore);
+    }
+    p.setColor(QPalette::Window, back);
+    p.setColor(QPalette::Button, back);
+    if (m_backIsBase)
+        p.setColor(QPalette::Base, back);
+    m_widget->setPalette(p);
+}
+
+void Control::setFont(FontRef f)
+{
+    if (!f)
+        raiseError(ErrNo::ObjectNotSet);
+    m_font->unsubscribe(m_fontSubscription);
+    m_font = std::move(f);
+    m_fontSubscription = m_font->subscribe([this] { applyFont(); });
+    applyFont();
+}
+
+void Control::applyFont()
+{
+    if (m_widget)
+        m_widget->setFont(m_font->qfont());
+}
+
+void Control::setMousePointer(int16_t p)
+{
+    if (p < 0 || (p > 15 && p != 99))
+        raiseError(ErrNo::InvalidPropertyValue);
+    m_mousePointer = p;
+    applyCursor();
+}
+
+void Control::setMouseIcon(PictureRef p)
+{
+    m_mouseIcon = std::move(p);
+    applyCursor();
+}
+
+void Control::applyCursor()
+{
+    if (!m_widget)
+        return;
+    if (m_mousePointer == 0)
+        m_widget->unsetCursor();
+    else if (m_mousePointer == 99 && m_mouseIcon && !m_mouseIcon->isEmpty())
+        m_widget->setCursor(QCursor(m_mouseIcon->pixmap()));
+    else
+        m_widget->setCursor(cursorShapeOf(m_mousePointer));
+}
+
+void Control::setFocus()
+{
+    if (!m_widget || !m_widget->isEnabled() || !m_visible)
+        raiseError(ErrNo::InvalidCall, {}, QStringLiteral("Invalid procedure call or argument"));
+    m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::hasFocus() const
+{
+    QWidget *f = QApplication::focusWidget();
+    return m_widget && f && (f == m_widget || m_widget->isAncestorOf(f));
+}
+
+void Control::refresh()
+{
+    if (m_widget)
+        m_widget->repaint();
+}
+
+void Control::raise(const IndexEvent &ev)
+{
+    if (!ev || !m_alive)
+        return;
+    auto keep = shared_from_this();
+    ev(m_index);
+}
+
+void Control::raiseKeyPress(int16_t &keyAscii)
+{
+    if (!KeyPress || !m_alive)
+        return;
+    auto keep = shared_from_this();
+    KeyPress(m_index, keyAscii);
+}
+
+void Control::raiseKey(bool down, int16_t &keyCode, int16_t &shift)
+{
+    const KeyEvent &ev = down ? KeyDown : KeyUp;
+    if (!ev || !m_alive)
+        return;
+    auto keep = shared_from_this();
+    ev(m_index, keyCode, shift);
+}
+
+void Control::raiseMouse(int kind, int16_t button, int16_t shift, float x, float y)
+{
+    const MouseEvent &ev = kind == 0 ? MouseDown : kind == 1 ? MouseMove : MouseUp;
+    if (!ev || !m_alive)
+        return;
+    auto keep = shared_from_this();
+    ev(m_index, button, shift, x, y);
+}
+
+// Late-bound member groups.
+
+void Control::addProp(DispId id, const QString &name, std::function<Variant()> get,
+                      std::function<void(const Variant &)> set)
+{
+    Setter s;
+    if (set)
+        s = [set](Args &, const Variant &v) { set(v); };
+    addProperty(id, name, [get](Args &) { return get(); }, s);
+}
+
+void Control::addIndexedProp(DispId id, const QString &name, std::function<Variant(Args &)> get,
+                             std::function<void(Args &, const Variant &)> set)
+{
+    addProperty(id, name, std::move(get), std::move(set));
+}
+
+void Control::addCall(DispId id, const QString &name, Method fn)
+{
+    addMethod(id, name, std::move(fn));
+}
+
+void Control::addPositionMembers()
+{
+    addProp(Mid::Left, "Left", [this] { return Variant(m_left); }, [this](const Variant &v) { setLeft(v.toSingle()); });
+    addProp(Mid::Top, "Top", [this] { return Variant(m_top); }, [this](const Variant &v) { setTop(v.toSingle()); });
+}
+
+void Control::addSizeMembers()
+{
+    addProp(Mid::Width, "Width", [this] { return Variant(m_width); }, [this](const Variant &v) { setWidth(v.toSingle()); });
+    addProp(Mid::Height, "Height", [this] { return Variant(m_height); }, [this](const Variant &v) { setHeight(v.toSingle()); });
+    addCall(Mid::Move, "Move", [this](Args &a) {
+        auto at = [&](size_t i, float dflt) { return a.size() > i && !a[i].isMissing() ? a[i].toSingle() : dflt; };
+        move(at(0, m_left), at(1, m_top), at(2, m_width), at(3, m_height));
+        return Variant();
+    });
+}
+
+void Control::addWindowMembers()
+{
+    addProp(Mid::Visible, "Visible", [this] { return Variant(m_visible); },
+            [this](const Variant &v) { setVisible(bool(v.toBool())); });
+    addProp(Mid::Enabled, "Enabled", [this] { return Variant(m_enabled); },
+            [this](const Variant &v) { setEnabled(bool(v.toBool())); });
+    addProp(Mid::ToolTipText, "ToolTipText", [this] { return Variant(m_toolTip); },
+            [this](const Variant &v) { setToolTipText(v.toString()); });
+    addProp(Mid::MousePointer, "MousePointer", [this] { return Variant(m_mousePointer); },
+            [this](const Variant &v) { setMousePointer(v.toInt16()); });
+    addProperty(Mid::MouseIcon, "MouseIcon", [this](Args &) { return Variant(ObjectRef(m_mouseIcon)); },
+                [this](Args &, const Variant &v) { setMouseIcon(pictureOf(v)); },
+                [this](Args &, const Variant &v) { setMouseIcon(pictureOf(v)); });
+    addProp(Mid::HWnd, "hWnd", [this] { return Variant(int32_t(m_widget ? m_widget->winId() & 0x7FFFFFFF : 0)); });
+    addCall(Mid::Refresh, "Refresh", [this](Args &) { refresh(); return Variant(); });
+    addCall(Mid::ZOrder, "ZOrder", [this](Args &a) {
+        if (m_widget) {
+            if (!a.empty() && !a[0].isMissing() && a[0].toInt16() == 1)
+                m_widget->lower();
+            else
+                m_widget->raise();
+        }
+        return Variant();
+    });
+    addPositionMembers();
+    addSizeMembers();
+    if (takesFocus()) {
+        addProp(Mid::TabIndex, "TabIndex", [this] { return Variant(m_tabIndex); },
+                [this](const Variant &v) { setTabIndex(v.toInt16()); });
+        addProp(Mid::TabStop, "TabStop", [this] { return Variant(m_tabStop); },
+                [this](const Variant &v) { setTabStop(bool(v.toBool())); });
+        addCall(Mid::SetFocus, "SetFocus", [this](Args &) { setFocus(); return Variant(); });
+    }
+}
+
+void Control::addColorMembers(bool fore, bool back)
+{
+    if (fore)
+        addProp(Mid::ForeColor, "ForeColor", [this] { return Variant(m_foreColor); },
+                [this](const Variant &v) { setForeColor(v.toInt32()); });
+    if (back)
+        addProp(Mid::BackColor, "BackColor", [this] { return Variant(m_backColor); },
+                [this](const Variant &v) { setBackColor(v.toInt32()); });
+}
+
+void Control::addFontMember()
+{
+    auto set = [this](Args &, const Variant &v) {
+        auto f = std::dynamic_pointer_cast<FontObject>(v.toObject());
+        if (!f)
+            raiseError(ErrNo::TypeMismatch);
+        setFont(f);
+    };
+    addProperty(Mid::Font, "Font", [this](Args &) { return Variant(ObjectRef(m_font)); }, set, set);
+}
+
+void Control::addCaptionMember(std::function<QString()> get, std::function<void(const QString &)> set)
+{
+    addProp(Mid::Caption, "Caption", [get] { return Variant(get()); }, [set](const Variant &v) { set(v.toString()); });
+}
+
+// Control arrays.
+
+std::vector<ControlRef> ControlArray::elements() const
+{
+    std::vector<ControlRef> out;
+    for (const auto &c : m_form->controls())
+        if (c->index() >= 0 && c->name().compare(m_name, Qt::CaseInsensitive) == 0)
+            out.push_back(c);
+    std::sort(out.begin(), out.end(), [](const ControlRef &a, const ControlRef &b) { return a->index() < b->index(); });
+    return out;
+}
+
+int ControlArray::count() const
+{
+    m_form->load();
+    return int(elements().size());
+}
+
+int16_t ControlArray::lbound() const
+{
+    m_form->load();
+    auto e = elements();
+    return e.empty() ? int16_t(0) : e.front()->index();
+}
+
+int16_t ControlArray::ubound() const
+{
+    m_form->load();
+    auto e = elements();
+    return e.empty() ? int16_t(-1) : e.back()->index();
+}
+
+bool ControlArray::exists(int16_t index) const
+{
+    m_form->load();
+    return m_form->findControl(m_name, index) != nullptr;
+}
+
+Control &ControlArray::operator()(int16_t index) const
+{
+    return m_form->control(m_name, index);
+}
+
+void ControlArray::forEach(const std::function<void(Control &)> &fn) const
+{
+    m_form->load();
+    for (const auto &c : elements())
+        fn(*c);
+}
+
+Qt::CursorShape cursorShapeOf(int16_t pointer)
+{
+    switch (pointer) {
+    case 2: return Qt::CrossCursor;
+    case 3: return Qt::IBeamCursor;
+    case 5: case 15: return Qt::SizeAllCursor;
+    case 6: return Qt::SizeBDiagCursor;
+    case 7: return Qt::SizeVerCursor;
+    case 8: return Qt::SizeFDiagCursor;
+    case 9: return Qt::SizeHorCursor;
+    case 10: return Qt::UpArrowCursor;
+    case 11: return Qt::WaitCursor;
+    case 12: return Qt::ForbiddenCursor;
+    case 13: return Qt::BusyCursor;
+    case 14: return Qt::WhatsThisCursor;
+    case 99: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+} // namespace qor::forms

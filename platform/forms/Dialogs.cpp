@@ -1,0 +1,102 @@
+#include "forms/Dialogs.h"
+
+#include "forms/ScriptedDialogs.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace qor::forms {
+
+DialogSeam::~DialogSeam() = default;
+
+int MessageBoxRequest::defaultButton() const
+{
+    const int wanted = ((style >> 8) & 0x3) + 1;
+    return wanted <= int(buttons().size()) ? wanted : 1;
+}
+
+std::vector<int16_t> MessageBoxRequest::buttons() const
+{
+    using namespace MsgBoxResult;
+    switch (buttonSet()) {
+    case MsgBoxStyle::OKCancel: return {OK, Cancel};
+    case MsgBoxStyle::AbortRetryIgnore: return {Abort, Retry, Ignore};
+    case MsgBoxStyle::YesNoCancel: return {Yes, No, Cancel};
+    case MsgBoxStyle::YesNo: return {Yes, No};
+    case MsgBoxStyle::RetryCancel: return {Retry, Cancel};
+    default: return {OK};
+    }
+}
+
+namespace {
+std::shared_ptr<DialogSeam> &installed()
+{
+    static std::shared_ptr<DialogSeam> seam;
+    return seam;
+}
+
+std::shared_ptr<DialogSeam> defaultSeam()
+{
+    if (qEnvironmentVariableIsSet("QOR_DIALOG_ANSWERS") || qEnvironmentVariableIsSet("QOR_DIALOG_RECORD"))
+        return std::make_shared<ScriptedDialogs>(qEnvironmentVariable("QOR_DIALOG_ANSWERS"),
+                                                 qEnvironmentVariable("QOR_DIALOG_RECORD"));
+    return makeQtDialogs();
+}
+
+QString &titleOverride()
+{
+    static QString title;
+    return title;
+}
+} // namespace
+
+DialogSeam &dialogs()
+{
+    if (!installed())
+        installed() = defaultSeam();
+    return *installed();
+}
+
+std::shared_ptr<DialogSeam> installDialogs(std::shared_ptr<DialogSeam> seam)
+{
+    auto previous = installed();
+    installed() = std::move(seam);
+    return previous;
+}
+
+int16_t msgBox(const QString &text, int32_t style, const QString &title)
+{
+    MessageBoxRequest r;
+    r.text = text;
+    r.style = style;
+    r.title = title.isEmpty() ? applicationTitle() : title;
+    return dialogs().messageBox(r);
+}
+
+QString applicationTitle()
+{
+    if (!titleOverride().isEmpty())
+        return titleOverride();
+    if (!QCoreApplication::applicationName().isEmpty())
+        return QCoreApplication::applicationName();
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+void setApplicationTitle(const QString &title) { titleOverride() = title; }
+
+QStringList qtNameFilters(const QString &filter)
+{
+    QStringList out;
+    const QStringList parts = filter.split('|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString &p : parts[i + 1].split(';'))
+            if (!p.trimmed().isEmpty())
+                patterns << p.trimmed();
+        out << QStringLiteral("%1 (%2)").arg(parts[i].trimmed(), patterns.join(' '));
+    }
+    return out;
+}
+
+} // namespace qor::forms

@@ -1,0 +1,149 @@
+#include "forms/Graphics.h"
+
+#include "forms/Colors.h"
+#include "forms/Twips.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+namespace qor::forms {
+
+Image::Image(Form &form, const QString &name, int16_t index, Control *container)
+    : Control(form, name, index, container, QStringLiteral("Image"))
+{
+    m_label = new QLabel;
+    setClickOnRelease(true);
+    setWidget(m_label);
+    addWindowMembers();
+    auto setPic = [this](Args &, const Variant &v) { setPicture(pictureOf(v)); };
+    addProperty(Mid::Picture, "Picture", [this](Args &) { return Variant(ObjectRef(m_picture)); }, setPic, setPic);
+    addProp(Mid::Stretch, "Stretch", [this] { return Variant(m_stretch); }, [this](const Variant &v) { setStretch(bool(v.toBool())); });
+}
+
+void Image::setPicture(PictureRef p)
+{
+    m_picture = std::move(p);
+    update();
+}
+
+void Image::setStretch(bool on)
+{
+    m_stretch = on;
+    update();
+}
+
+void Image::update()
+{
+    const bool has = m_picture && !m_picture->isEmpty();
+    m_label->setScaledContents(m_stretch);
+    m_label->setPixmap(has ? m_picture->pixmap() : QPixmap());
+    if (has && !m_stretch)
+        move(m_left, m_top, pixelsToTwips(m_picture->pixmap().width()), pixelsToTwips(m_picture->pixmap().height()));
+}
+
+class LineWidget : public QWidget {
+public:
+    explicit LineWidget(Line &l) : m_line(l) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QPen pen(oleToColor(m_line.m_borderColor));
+        pen.setWidth(m_line.m_borderWidth);
+        p.setPen(pen);
+        const QPoint origin = pos();
+        p.drawLine(QPoint(twipsToPixels(m_line.m_x1), twipsToPixels(m_line.m_y1)) - origin,
+                   QPoint(twipsToPixels(m_line.m_x2), twipsToPixels(m_line.m_y2)) - origin);
+    }
+
+private:
+    Line &m_line;
+};
+
+Line::Line(Form &form, const QString &name, int16_t index, Control *container)
+    : Control(form, name, index, container, QStringLiteral("Line"))
+{
+    setWidget(new LineWidget(*this));
+    place();
+    addProp(Mid::Visible, "Visible", [this] { return Variant(visible()); }, [this](const Variant &v) { setVisible(bool(v.toBool())); });
+    addProp(Mid::X1, "X1", [this] { return Variant(m_x1); }, [this](const Variant &v) { setPoints(v.toSingle(), m_y1, m_x2, m_y2); });
+    addProp(Mid::Y1, "Y1", [this] { return Variant(m_y1); }, [this](const Variant &v) { setPoints(m_x1, v.toSingle(), m_x2, m_y2); });
+    addProp(Mid::X2, "X2", [this] { return Variant(m_x2); }, [this](const Variant &v) { setPoints(m_x1, m_y1, v.toSingle(), m_y2); });
+    addProp(Mid::Y2, "Y2", [this] { return Variant(m_y2); }, [this](const Variant &v) { setPoints(m_x1, m_y1, m_x2, v.toSingle()); });
+    addProp(Mid::BorderColor, "BorderColor", [this] { return Variant(m_borderColor); }, [this](const Variant &v) { setBorderColor(v.toInt32()); });
+    addProp(Mid::BorderWidth, "BorderWidth", [this] { return Variant(m_borderWidth); }, [this](const Variant &v) { setBorderWidth(v.toInt16()); });
+}
+
+void Line::setPoints(float x1, float y1, float x2, float y2)
+{
+    m_x1 = x1;
+    m_y1 = y1;
+    m_x2 = x2;
+    m_y2 = y2;
+    place();
+}
+
+void Line::setBorderColor(int32_t c)
+{
+    m_borderColor = c;
+    place();
+}
+
+void Line::setBorderWidth(int16_t w)
+{
+    if (w < 1 || w > 8192)
+        raiseError(ErrNo::InvalidPropertyValue);
+    m_borderWidth = w;
+    place();
+}
+
+void Line::place()
+{
+    const float pad = pixelsToTwips(int(m_borderWidth));
+    Control::move(std::min(m_x1, m_x2) - pad, std::min(m_y1, m_y2) - pad, std::abs(m_x2 - m_x1) + 2 * pad,
+                  std::abs(m_y2 - m_y1) + 2 * pad);
+    if (widget())
+        widget()->update();
+}
+
+TimerControl::TimerControl(Form &form, const QString &name, int16_t index, Control *container)
+    : Control(form, name, index, container, QStringLiteral("Timer")), m_timer(new QTimer)
+{
+    QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] { raise(Timer); });
+    addPositionMembers();
+    addProp(Mid::Enabled, "Enabled", [this] { return Variant(enabled()); }, [this](const Variant &v) { setEnabled(bool(v.toBool())); });
+    addProp(Mid::Interval, "Interval", [this] { return Variant(m_interval); }, [this](const Variant &v) { setInterval(v.toInt32()); });
+}
+
+TimerControl::~TimerControl() { delete m_timer; }
+
+void TimerControl::setInterval(int32_t ms)
+{
+    if (ms < 0 || ms > 65535)
+        raiseError(ErrNo::InvalidPropertyValue);
+    m_interval = ms;
+    restart();
+}
+
+void TimerControl::setEnabled(bool on)
+{
+    Control::setEnabled(on);
+    restart();
+}
+
+void TimerControl::restart()
+{
+    m_timer->stop();
+    if (enabled() && m_interval > 0 && isAlive())
+        m_timer->start(m_interval);
+}
+
+void TimerControl::detach()
+{
+    m_timer->stop();
+    Control::detach();
+}
+
+} // namespace qor::forms

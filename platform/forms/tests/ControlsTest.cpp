@@ -1,0 +1,188 @@
+#include "FormsTestSupport.h"
+
+#include "forms/Buttons.h"
+#include "forms/Colors.h"
+#include "forms/ComboBox.h"
+#include "forms/Form.h"
+#include "forms/Frame.h"
+#include "forms/Labels.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest/QTest>
+
+using namespace qor;
+using namespace qor::forms;
+using namespace qor::forms::test;
+
+TEST_F(FormsTest, CodeSetRaisesChangeOrClickOnlyOnARealChange)
+{
+    Form f("frmEvents", [](Form &f) {
+        f.add<TextBox>("txt");
+        f.add<CheckBox>("chk");
+        f.add<OptionButton>("opt", 0);
+        f.add<OptionButton>("opt", 1);
+        auto &c = f.add<ComboBox>("cmb");
+        c.setStyle(2);
+        for (auto s : {"A", "B", "C"})
+            c.addItem(s);
+    });
+    std::vector<QString> log;
+    f.ctl<TextBox>("txt").Change = [&](int16_t) { log.push_back("Change"); };
+    f.ctl<CheckBox>("chk").Click = [&](int16_t) { log.push_back("chk"); };
+    f.array("opt").forEach([&](Control &c) { c.Click = [&](int16_t i) { log.push_back(QString("opt%1").arg(i)); }; });
+    f.ctl<ComboBox>("cmb").Click = [&](int16_t) { log.push_back("cmb"); };
+
+    struct Step { std::function<void()> set; std::vector<QString> expected; };
+    const std::vector<Step> steps = {
+        {[&] { f.ctl<TextBox>("txt").setText("5"); }, {"Change"}},
+        {[&] { f.ctl<TextBox>("txt").put("Text", Variant("5")); }, {}},
+        {[&] { f.ctl<CheckBox>("chk").setValue(1); }, {"chk"}},
+        {[&] { f.ctl<CheckBox>("chk").setValue(1); }, {}},
+        {[&] { f.ctl<OptionButton>("opt", 1).setValue(true); }, {"opt1"}},
+        {[&] { f.ctl<OptionButton>("opt", 1).setValue(true); }, {}},
+        {[&] { f.ctl<ComboBox>("cmb").setListIndex(2); }, {"cmb"}},
+        {[&] { f.ctl<ComboBox>("cmb").setListIndex(2); }, {}},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        log.clear();
+        steps[i].set();
+        EXPECT_EQ(log, steps[i].expected) << "step " << i;
+    }
+    EXPECT_EQ(errorOf([&] { f.ctl<CheckBox>("chk").setValue(-1); }), ErrNo::InvalidPropertyValue);
+}
+
+TEST_F(FormsTest, OptionButtonsExcludeEachOtherPerContainer)
+{
+    Form f("frmOptions", [](Form &f) {
+        auto &a = f.add<Frame>("fra", 0);
+        auto &b = f.add<Frame>("fra", 1);
+        for (int16_t i = 0; i < 4; ++i) {
+            auto &o = f.add<OptionButton>("opt", i, i < 2 ? &a : &b);
+            o.setCaption(QString("Option %1").arg(i));
+            o.move(100, 200, 1500, 300);
+        }
+    });
+    auto opt = [&](int16_t i) -> OptionButton & { return f.ctl<OptionButton>("opt", i); };
+    opt(0).setValue(true);
+    opt(2).setValue(true);
+    opt(1).setValue(true);
+    EXPECT_FALSE(opt(0).value());
+    EXPECT_TRUE(opt(1).value());
+    EXPECT_TRUE(opt(2).value()); // the other frame's group is untouched
+    QTest::mouseClick(opt(3).widget(), Qt::LeftButton);
+    EXPECT_FALSE(opt(2).value());
+    EXPECT_TRUE(opt(1).value());
+}
+
+TEST_F(FormsTest, ControlArraysMayHaveGaps)
+{
+    Form f("frmArrays", [](Form &f) {
+        for (int16_t i : {0, 10, 11, 15})
+            f.add<CheckBox>("CheckBox", i);
+    });
+    auto arr = f.array("checkbox");
+    EXPECT_EQ(arr.count(), 4);
+    EXPECT_EQ(arr.lbound(), 0);
+    EXPECT_EQ(arr.ubound(), 15);
+    EXPECT_TRUE(arr.exists(10));
+    EXPECT_FALSE(arr.exists(5));
+    EXPECT_EQ(errorOf([&] { arr(5); }), kNoSuchArrayElement);
+    EXPECT_EQ(arr(15).index(), 15);
+    EXPECT_EQ(errorOf([&] { f.control("NoSuchControl"); }), ErrNo::NotSupported);
+}
+
+TEST_F(FormsTest, PropertiesByNameAnswerPerKindWith438ForMissingOnes)
+{
+    Form f("frmNames", [](Form &f) {
+        f.add<Label>("lbl");
+        f.add<TextBox>("txt");
+        f.add<CommandButton>("cmd");
+    });
+    Control &lbl = f.control("lbl"), &txt = f.control("txt"), &cmd = f.control("cmd");
+    EXPECT_EQ(lbl.typeName(), "Label");
+    EXPECT_EQ(txt.typeName(), "TextBox");
+    EXPECT_EQ(cmd.typeName(), "CommandButton");
+    lbl.put("Caption", Variant("Name:"));
+    lbl.put("ToolTipText", Variant("tip"));
+    EXPECT_EQ(lbl.get("caption").toString(), "Name:");
+    EXPECT_EQ(errorOf([&] { lbl.get("Text"); }), ErrNo::NotSupported);
+    EXPECT_EQ(errorOf([&] { txt.put("Caption", Variant("x")); }), ErrNo::NotSupported);
+    EXPECT_EQ(errorOf([&] { cmd.put("Text", Variant("x")); }), ErrNo::NotSupported);
+    txt.put("Tag", Variant("1402/1403"));
+    EXPECT_EQ(txt.tag(), "1402/1403");
+    EXPECT_EQ(errorOf([&] { txt.get("Index"); }), 343);
+}
+
+TEST_F(FormsTest, MaxLengthLimitsPasteAndTextStopsAtTheFirstNul)
+{
+    Form f("frmText", [](Form &f) { f.add<TextBox>("txt").setMaxLength(4); });
+    auto &t = f.ctl<TextBox>("txt");
+    QApplication::clipboard()->setText("123456");
+    static_cast<QLineEdit *>(t.widget())->paste();
+    EXPECT_EQ(t.text(), "1234");
+    t.setMaxLength(0);
+    t.setText(QString("Hall") + QChar(0) + "way");
+    EXPECT_EQ(t.text(), "Hall");
+}
+
+TEST_F(FormsTest, DisabledFrameMakesItsControlsUnreachable)
+{
+    Form f("frmFrames", [](Form &f) {
+        f.add<TextBox>("txtOutside");
+        auto &fra = f.add<Frame>("fraPage");
+        f.add<TextBox>("txtInside", -1, &fra);
+        f.add<TextBox>("txtLast");
+    });
+    f.show();
+    QApplication::setActiveWindow(f.window());
+    f.ctl<Frame>("fraPage").setEnabled(false);
+    f.ctl<TextBox>("txtOutside").setFocus();
+    auto &inside = f.ctl<TextBox>("txtInside");
+    EXPECT_TRUE(inside.enabled()); // its own value stays
+    EXPECT_FALSE(inside.widget()->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(f.ctl<TextBox>("txtLast").hasFocus());
+    EXPECT_EQ(errorOf([&] { inside.setFocus(); }), ErrNo::InvalidCall);
+    f.ctl<Frame>("fraPage").setEnabled(true);
+    f.ctl<TextBox>("txtOutside").setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(inside.hasFocus());
+    f.unload();
+}
+
+TEST_F(FormsTest, FontsAreSharedByReferenceAndAutoSizeFollowsTheText)
+{
+    Form f("frmFonts", [](Form &f) {
+        auto &a = f.add<Label>("lbl", 0);
+        f.add<Label>("lbl", 1);
+        a.setAutoSize(true);
+    });
+    auto &a = f.ctl<Label>("lbl", 0), &b = f.ctl<Label>("lbl", 1);
+    auto shared = FontObject::create("Arial", 8.25f);
+    a.setFont(shared);
+    b.setFont(shared);
+    a.setCaption("Hi");
+    const float narrow = a.width();
+    a.setCaption("A much longer caption");
+    EXPECT_GT(a.width(), narrow);
+    a.font()->setBold(true);
+    EXPECT_TRUE(b.widget()->font().bold());
+    EXPECT_EQ(b.widget()->font().family(), "Liberation Sans");
+    const float plain = a.width();
+    a.font()->put("Size", Variant(12.0f));
+    EXPECT_GT(a.width(), plain);
+}
+
+TEST(ColorsTest, OleColoursAndSystemColours)
+{
+    forms::test::app();
+    EXPECT_EQ(oleToColor(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(oleToColor(rgb(0, 0, 128)), QColor(0, 0, 128));
+    EXPECT_EQ(oleToColor(SysColor::ButtonFace), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(oleToColor(SysColor::WindowText), QApplication::palette().color(QPalette::Text));
+    EXPECT_TRUE(isSystemColor(SysColor::Desktop));
+    EXPECT_FALSE(isSystemColor(0x80FFFF));
+}

@@ -1,0 +1,121 @@
+#include "FormsTestSupport.h"
+
+#include "forms/Colors.h"
+#include "forms/ComboBox.h"
+#include "forms/Form.h"
+#include "forms/Graphics.h"
+#include "forms/PictureBox.h"
+
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QtTest/QTest>
+
+using namespace qor;
+using namespace qor::forms;
+using namespace qor::forms::test;
+
+// The about window's ticker: text drawn off-screen on a hidden picture box, copied 1:1 strip by
+// strip to a visible one.
+TEST_F(FormsTest, OffScreenDrawingMeasuresPrintsClearsAndCopiesOneToOne)
+{
+    Form f("frmTicker", [](Form &f) {
+        auto &tpl = f.add<PictureBox>("picTemplate");
+        tpl.setVisible(false);
+        tpl.setBorderStyle(0);
+        tpl.setScaleMode(3);
+        tpl.move(0, 0, 3000, 300);
+        tpl.setForeColor(rgb(0, 0, 128));
+        tpl.setBackColor(SysColor::ButtonFace);
+        auto &scroll = f.add<PictureBox>("picScroll");
+        scroll.setBorderStyle(0);
+        scroll.setScaleMode(3);
+        scroll.move(0, 400, 1500, 300);
+    });
+    auto &tpl = f.ctl<PictureBox>("picTemplate");
+    auto &scroll = f.ctl<PictureBox>("picScroll");
+    EXPECT_EQ(tpl.textWidth("W"), float(QFontMetrics(tpl.font()->qfont()).horizontalAdvance("W")));
+    EXPECT_EQ(scroll.scaleWidth(), 100.0f);
+    EXPECT_EQ(scroll.scaleHeight(), 20.0f);
+    tpl.print("Hello");
+    EXPECT_GT(tpl.currentY(), 0.0f);
+    const QImage drawn = tpl.image();
+    bool navy = false;
+    for (int x = 0; x < 60 && !navy; ++x)
+        for (int y = 0; y < 20 && !navy; ++y)
+            navy = drawn.pixelColor(x, y) == QColor(0, 0, 128);
+    EXPECT_TRUE(navy);
+    ASSERT_TRUE(PictureBox::copyRect(scroll.hDC(), 0, 0, 100, 20, tpl.hDC(), 5, 0, 100, 20));
+    EXPECT_EQ(scroll.image().copy(0, 0, 100, 20), drawn.copy(5, 0, 100, 20));
+    tpl.cls();
+    EXPECT_EQ(tpl.currentY(), 0.0f);
+    EXPECT_EQ(tpl.image().pixelColor(10, 10), oleToColor(SysColor::ButtonFace));
+    EXPECT_FALSE(PictureBox::copyRect(12345, 0, 0, 1, 1, tpl.hDC(), 0, 0, 1, 1));
+}
+
+TEST_F(FormsTest, PictureBoxAutoSizesAndImageStretches)
+{
+    QImage gradient(300, 25, QImage::Format_RGB32);
+    for (int x = 0; x < 300; ++x)
+        for (int y = 0; y < 25; ++y)
+            gradient.setPixelColor(x, y, QColor(x * 255 / 299, 0, 255 - x * 255 / 299));
+    Form f("frmPictures", [](Form &f) {
+        f.add<PictureBox>("pic").setBorderStyle(0);
+        f.add<Image>("img").move(0, 0, 3600, 375);
+    });
+    auto &pic = f.ctl<PictureBox>("pic");
+    pic.setAutoSize(true);
+    pic.setPicture(pictureFromImage(gradient));
+    EXPECT_EQ(pic.width(), 4500.0f);
+    EXPECT_EQ(pic.height(), 375.0f);
+    auto &img = f.ctl<Image>("img");
+    img.setStretch(true);
+    img.setPicture(pictureFromImage(gradient));
+    EXPECT_EQ(img.width(), 3600.0f); // stretched into the control
+    img.setStretch(false);
+    EXPECT_EQ(img.width(), 4500.0f); // its own size
+    EXPECT_EQ(errorOf([] { loadPicture("/no/such/picture.png"); }), ErrNo::FileNotFound);
+}
+
+TEST_F(FormsTest, ComboBoxListWithItemData)
+{
+    Form f("frmCombo", [](Form &f) {
+        auto &c = f.add<ComboBox>("cmbIrGroup");
+        c.setStyle(2);
+        for (int i = 0; i < 7; ++i) {
+            c.addItem(QString(QChar('A' + i)));
+            c.setItemData(c.newIndex(), i);
+        }
+    });
+    Control &c = f.control("cmbIrGroup");
+    EXPECT_EQ(c.get("ListCount").toInt32(), 7);
+    EXPECT_EQ(c.get("ListIndex").toInt32(), -1);
+    Args four{Variant(int16_t(4))};
+    EXPECT_EQ(c.get("List", four).toString(), "E");
+    EXPECT_EQ(c.get("ItemData", four).toInt32(), 4);
+    c.put("ListIndex", Variant(int16_t(3)));
+    EXPECT_EQ(c.get("Text").toString(), "D");
+    EXPECT_EQ(errorOf([&] { c.put("ListIndex", Variant(int16_t(7))); }), ErrNo::InvalidPropertyValue);
+    Args eight{Variant(int16_t(8))};
+    EXPECT_EQ(errorOf([&] { c.get("ItemData", eight); }), 381);
+}
+
+TEST_F(FormsTest, TimerTicksWhileEnabledAndStopsWithTheForm)
+{
+    Form f("frmTimer", [](Form &f) { f.add<TimerControl>("tmr").setEnabled(false); });
+    auto &t = f.ctl<TimerControl>("tmr");
+    int ticks = 0;
+    t.Timer = [&](int16_t) {
+        if (++ticks == 2)
+            t.setInterval(150);
+    };
+    t.setInterval(10);
+    QTest::qWait(50);
+    EXPECT_EQ(ticks, 0);
+    t.setEnabled(true);
+    QTRY_VERIFY(ticks >= 2);
+    EXPECT_EQ(t.interval(), 150);
+    f.unload();
+    const int after = ticks;
+    QTest::qWait(200);
+    EXPECT_EQ(ticks, after);
+}
