@@ -2,7 +2,8 @@
 
 namespace qor::forms {
 
-CollectionItem::CollectionItem(QString typeName) : m_typeName(std::move(typeName))
+CollectionItem::CollectionItem(QString typeName, std::function<void()> changed)
+    : m_typeName(std::move(typeName)), m_changed(std::move(changed))
 {
     addProperty(Mid::Index, "Index", [this](Args &) { return Variant(int16_t(m_index)); });
     addProperty(Mid::Key, "Key", [this](Args &) { return Variant(m_key); },

@@ -15,10 +15,16 @@ inline constexpr int32_t ElementNotFound = 35601;
 inline constexpr int32_t KeyNotUnique = 35602;
 } // namespace CollectionError
 
-// An element of a keyed collection: Index (1-based), Key and Tag.
+// An element of a keyed collection: Index (1-based), Key and Tag. Its owner redraws on
+// changed(); late-bound writes call it, C++ code that writes the fields calls it when done.
 class CollectionItem : public DispatchObject {
 public:
-    explicit CollectionItem(QString typeName);
+    explicit CollectionItem(QString typeName, std::function<void()> changed = {});
+    void changed() const
+    {
+        if (m_changed)
+            m_changed();
+    }
     QString typeName() const override { return m_typeName; }
     int32_t index() const { return m_index; }
     const QString &key() const { return m_key; }
@@ -33,6 +39,7 @@ protected:
 private:
     template <class> friend class ItemCollection;
     QString m_typeName;
+    std::function<void()> m_changed;
     int32_t m_index = 0;
     QString m_key;
 };

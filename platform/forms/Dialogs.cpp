@@ -1,9 +1,9 @@
 #include "forms/Dialogs.h"
+#include "runtime/App.h"
 
 #include "forms/ScriptedDialogs.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QStringList>
 
 namespace qor::forms {
@@ -43,12 +43,6 @@ std::shared_ptr<DialogSeam> defaultSeam()
                                                  qEnvironmentVariable("QOR_DIALOG_RECORD"));
     return makeQtDialogs();
 }
-
-QString &titleOverride()
-{
-    static QString title;
-    return title;
-}
 } // namespace
 
 DialogSeam &dialogs()
@@ -74,16 +68,11 @@ int16_t msgBox(const QString &text, int32_t style, const QString &title)
     return dialogs().messageBox(r);
 }
 
-QString applicationTitle()
-{
-    if (!titleOverride().isEmpty())
-        return titleOverride();
-    if (!QCoreApplication::applicationName().isEmpty())
-        return QCoreApplication::applicationName();
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
+// One program title for every layer: the one App holds (the executable's name until the program
+// sets its own).
+QString applicationTitle() { return App::title(); }
 
-void setApplicationTitle(const QString &title) { titleOverride() = title; }
+void setApplicationTitle(const QString &title) { App::setTitle(title); }
 
 QStringList qtNameFilters(const QString &filter)
 {

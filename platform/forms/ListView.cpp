@@ -8,13 +8,13 @@
 
 namespace qor::forms {
 
-ColumnHeader::ColumnHeader(std::function<void()> changed) : CollectionItem(QStringLiteral("IColumnHeader"))
+ColumnHeader::ColumnHeader(std::function<void()> changed) : CollectionItem(QStringLiteral("IColumnHeader"), changed)
 {
     textMember(Mid::Text, "Text", text, changed);
     numberMember(Mid::Width, "Width", width, changed);
 }
 
-ListItem::ListItem(std::function<void()> changed) : CollectionItem(QStringLiteral("IListItem")), m_changed(changed)
+ListItem::ListItem(std::function<void()> changed) : CollectionItem(QStringLiteral("IListItem"), changed)
 {
     textMember(Mid::Text, "Text", text, changed);
     addProperty(Mid::SubItems, "SubItems", [this](Args &a) {
@@ -42,8 +42,7 @@ void ListItem::setSubItem(int32_t i, const QString &t)
     if (subItems.size() < size_t(i))
         subItems.resize(size_t(i));
     subItems[size_t(i - 1)] = t;
-    if (m_changed)
-        m_changed();
+    changed();
 }
 
 ListView::ListView(Form &form, const QString &name, int16_t index, Control *container)

@@ -19,9 +19,6 @@ public:
     std::vector<QString> subItems; // SubItems(1..)
     QString subItem(int32_t i) const;
     void setSubItem(int32_t i, const QString &t);
-
-private:
-    std::function<void()> m_changed;
 };
 
 // A list view in report view: column headers with their widths in twips, rows with sub-items.

@@ -8,7 +8,7 @@
 
 namespace qor::forms {
 
-MenuTool::MenuTool(std::function<void()> changed) : CollectionItem(QStringLiteral("Tool"))
+MenuTool::MenuTool(std::function<void()> changed) : CollectionItem(QStringLiteral("Tool"), changed)
 {
     addProperty(Mid::Name, "Name", [this](Args &) { return Variant(name()); });
     textMember(Mid::Caption, "Caption", caption, changed);
@@ -19,7 +19,7 @@ MenuTool::MenuTool(std::function<void()> changed) : CollectionItem(QStringLitera
     boolMember(Mid::Visible, "Visible", visible, changed);
 }
 
-MenuBand::MenuBand(std::function<void()> changed) : CollectionItem(QStringLiteral("Band"))
+MenuBand::MenuBand(std::function<void()> changed) : CollectionItem(QStringLiteral("Band"), changed)
 {
     m_tools = std::make_shared<ItemCollection<MenuTool>>(
         QStringLiteral("Tools"), [changed](Args &) { return std::make_shared<MenuTool>(changed); }, changed);

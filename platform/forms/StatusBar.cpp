@@ -54,7 +54,7 @@ private:
 };
 } // namespace
 
-Panel::Panel(std::function<void()> changed) : CollectionItem(QStringLiteral("IPanel"))
+Panel::Panel(std::function<void()> changed) : CollectionItem(QStringLiteral("IPanel"), changed)
 {
     textMember(Mid::Text, "Text", text, changed);
     textMember(Mid::ToolTipText, "ToolTipText", toolTipText, changed);

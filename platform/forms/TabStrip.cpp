@@ -34,7 +34,7 @@ private:
 };
 } // namespace
 
-Tab::Tab(std::function<void()> changed) : CollectionItem(QStringLiteral("ITab"))
+Tab::Tab(std::function<void()> changed) : CollectionItem(QStringLiteral("ITab"), changed)
 {
     textMember(Mid::Caption, "Caption", caption, changed);
     textMember(Mid::ToolTipText, "ToolTipText", toolTipText, changed);

@@ -6,7 +6,7 @@
 
 namespace qor::forms {
 
-ToolbarButton::ToolbarButton(std::function<void()> changed) : CollectionItem(QStringLiteral("IButton"))
+ToolbarButton::ToolbarButton(std::function<void()> changed) : CollectionItem(QStringLiteral("IButton"), changed)
 {
     textMember(Mid::Caption, "Caption", caption, changed);
     textMember(Mid::ToolTipText, "ToolTipText", toolTipText, changed);

@@ -13,7 +13,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     qor::App::setArguments(argc, argv);
     qor::App::setTitle(QStringLiteral("Sorvin"));
-    qor::forms::setApplicationTitle(qor::App::title());
     try {
         sorvin::frmRegCat form;
         form.load();
