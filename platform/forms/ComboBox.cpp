@@ -16,6 +16,7 @@ ComboBox::ComboBox(Form &form, const QString &name, int16_t index, Control *cont
     : Control(form, name, index, container, QStringLiteral("ComboBox"))
 {
     setForeColor(int32_t(0x80000008));
+    setBackColorIsBase(true);
     setBackColor(int32_t(0x80000005));
     m_combo = new QComboBox;
     m_combo->setEditable(true);
@@ -157,16 +158,6 @@ void ComboBox::setText(const QString &t)
         return;
     m_combo->setEditText(t);
     raise(Change);
-}
-
-void ComboBox::applyColors()
-{
-    Control::applyColors();
-    if (QWidget *w = widget()) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, oleToColor(backColor()));
-        w->setPalette(p);
-    }
 }
 
 } // namespace qor::forms

@@ -26,8 +26,6 @@ public:
     QString text() const;
     void setText(const QString &t);
 
-protected:
-    void applyColors() override;
 
 private:
     void checkIndex(int32_t i) const;

@@ -30,8 +30,8 @@ public:
         case QEvent::KeyRelease:
             return key(watched, static_cast<QKeyEvent *>(e));
         case QEvent::FocusIn:
-            if (static_cast<QFocusEvent *>(e)->reason() != Qt::ActiveWindowFocusReason &&
-                static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason && !m_hasFocus) {
+            // Coming back from another window or a pop-up is no new focus.
+            if (!m_hasFocus) {
                 m_hasFocus = true;
                 m_control.raise(m_control.GotFocus);
             }
@@ -315,6 +315,8 @@ void Control::applyColors()
     }
     p.setColor(QPalette::Window, back);
     p.setColor(QPalette::Button, back);
+    if (m_backIsBase)
+        p.setColor(QPalette::Base, back);
     m_widget->setPalette(p);
 }
 
@@ -465,7 +467,7 @@ void Control::addWindowMembers()
     addProperty(Mid::MouseIcon, "MouseIcon", [this](Args &) { return Variant(ObjectRef(m_mouseIcon)); },
                 [this](Args &, const Variant &v) { setMouseIcon(pictureOf(v)); },
                 [this](Args &, const Variant &v) { setMouseIcon(pictureOf(v)); });
-    addProp(Mid::HWnd, "hWnd", [this] { return Variant(int32_t(m_widget ? m_widget->winId() & 0x7FFFFFFF : 0)); });
+    addProp(Mid::HWnd, "hWnd", [this] { return Variant(int32_t(m_widget ? m_widget->effectiveWinId() & 0x7FFFFFFF : 0)); });
     addCall(Mid::Refresh, "Refresh", [this](Args &) { refresh(); return Variant(); });
     addCall(Mid::ZOrder, "ZOrder", [this](Args &a) {
         if (m_widget) {

@@ -138,6 +138,8 @@ protected:
     virtual void applyColors();
     virtual void applyGeometry();
     virtual void applyCursor();
+    // Edit fields and lists show BackColor behind their text (the palette's Base).
+    void setBackColorIsBase(bool on) { m_backIsBase = on; }
     // Kinds without a click signal of their own raise Click on a left-button release over them.
     void setClickOnRelease(bool on) { m_clickOnRelease = on; }
     bool clickOnRelease() const { return m_clickOnRelease; }
@@ -183,6 +185,7 @@ private:
     int16_t m_align = 0;
     QObject *m_filter = nullptr;
     bool m_clickOnRelease = false;
+    bool m_backIsBase = false;
 };
 
 using ControlRef = std::shared_ptr<Control>;

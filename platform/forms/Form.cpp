@@ -24,6 +24,7 @@ public:
     {
         m_client = new QWidget(this);
         m_client->setAutoFillBackground(true);
+        m_client->installEventFilter(this);
         setAttribute(Qt::WA_DeleteOnClose, false);
         setFocusPolicy(Qt::StrongFocus);
     }
@@ -45,9 +46,15 @@ protected:
         if (m_form && !m_form->isUnloading())
             m_form->close(UnloadMode::FormControlMenu);
     }
-    void paintEvent(QPaintEvent *e) override
+    // The client area covers the window, so its paint is the form's paint.
+    bool eventFilter(QObject *watched, QEvent *e) override
     {
-        QWidget::paintEvent(e);
+        if (watched == m_client && e->type() == QEvent::Paint)
+            queuePaint();
+        return false;
+    }
+    void queuePaint()
+    {
         if (m_form && !m_paintQueued) {
             m_paintQueued = true;
             QTimer::singleShot(0, this, [this] {
@@ -83,7 +90,8 @@ protected:
             m_form->fire(m_form->Click);
     }
 
-private:
+public:
+    // Also called directly: a hidden window gets its resize event only when it is shown.
     void layoutChildren()
     {
         const int mh = menuHeight();
@@ -92,6 +100,7 @@ private:
         m_client->setGeometry(0, mh, width(), height() - mh);
     }
 
+private:
     // Keys that reach the window itself: a key no control took, or a key with no control focused.
     void formKey(QKeyEvent *e, bool down)
     {
@@ -131,6 +140,25 @@ private:
     QPointer<QMenuBar> m_menuBar;
     bool m_paintQueued = false;
 };
+
+namespace {
+// Form.Controls: the loaded controls in design order, 0-based.
+class ControlsObject : public DispatchObject {
+public:
+    explicit ControlsObject(Form &form)
+    {
+        addProperty(Mid::Count, "Count", [&form](Args &) { return Variant(int16_t(form.controls().size())); });
+        addProperty(Mid::Value, "Item", [&form](Args &a) {
+            if (a.empty())
+                raiseError(ErrNo::InvalidCall);
+            const int i = a[0].toInt32();
+            if (i < 0 || i >= int(form.controls().size()))
+                raiseError(ErrNo::SubscriptOutOfRange);
+            return Variant(ObjectRef(form.controls()[size_t(i)]));
+        });
+    }
+};
+} // namespace
 
 Form::Form(QString name, Design design)
     : m_name(std::move(name)), m_design(std::move(design)), m_backColor(SysColor::ButtonFace),
@@ -182,14 +210,11 @@ Form::Form(QString name, Design design)
     });
     addProperty(Mid::Item, "Controls", [this](Args &a) -> Variant {
         load();
+        auto controls = std::make_shared<ControlsObject>(*this);
         if (a.empty())
-            raiseError(ErrNo::InvalidCall);
-        const int i = a[0].toInt32();
-        if (i < 0 || i >= int(m_controls.size()))
-            raiseError(ErrNo::SubscriptOutOfRange);
-        return Variant(ObjectRef(m_controls[size_t(i)]));
+            return Variant(ObjectRef(controls));
+        return controls->item(a[0]);
     });
-    addProperty(Mid::Count, "ControlCount", [this](Args &) { load(); return Variant(int32_t(m_controls.size())); });
 }
 
 Form::~Form()
@@ -498,6 +523,8 @@ void Form::applyGeometry()
         m_window->resize(w, h);
     }
     m_window->move(twipsToPixels(m_left) + b, twipsToPixels(m_top) + b + c);
+    m_window->layoutChildren();
+    layoutAligned();
 }
 
 void Form::syncFromWindow()

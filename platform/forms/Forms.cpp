@@ -86,13 +86,38 @@ std::vector<Form *> all() { return loaded(); }
 
 ObjectRef object() { return std::make_shared<FormsObject>(); }
 
+namespace {
+std::function<void()> &lastUnloaded()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+} // namespace
+
+bool closeAll(int16_t unloadMode)
+{
+    const auto forms = all();
+    bool closed = true;
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+        if (find((*it)->name()) == *it) // a form's Unload may have unloaded others already
+            closed = (*it)->close(unloadMode) && closed;
+    return closed;
+}
+
+void setLastFormUnloadedHandler(std::function<void()> handler) { lastUnloaded() = std::move(handler); }
+
 namespace detail {
 void added(Form *f)
 {
     if (std::find(loaded().begin(), loaded().end(), f) == loaded().end())
         loaded().push_back(f);
 }
-void removed(Form *f) { std::erase(loaded(), f); }
+void removed(Form *f)
+{
+    const bool was = std::erase(loaded(), f) > 0;
+    if (was && loaded().empty() && lastUnloaded())
+        lastUnloaded()();
+}
 } // namespace detail
 } // namespace Forms
 

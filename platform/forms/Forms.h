@@ -3,6 +3,7 @@
 #include "forms/Picture.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace qor::forms {
@@ -19,6 +20,11 @@ Form *find(const QString &name);
 std::vector<Form *> all();
 // The late-bound collection (Count, Item(i), each item answering Name).
 ObjectRef object();
+// Closes every loaded form, the last loaded first, with the given UnloadMode (2 when the session
+// ends, 3 when the program is ended from outside). False when a form refused.
+bool closeAll(int16_t unloadMode);
+// Called whenever the last loaded form has been unloaded (the program may end then).
+void setLastFormUnloadedHandler(std::function<void()> handler);
 
 namespace detail {
 void added(Form *f);

@@ -147,6 +147,7 @@ TextBox::TextBox(Form &form, const QString &name, int16_t index, Control *contai
     : Control(form, name, index, container, QStringLiteral("TextBox"))
 {
     setForeColor(int32_t(0x80000008));
+    setBackColorIsBase(true);
     setBackColor(int32_t(0x80000005));
     m_line = new QLineEdit;
     m_line->setMaxLength(32767);
@@ -264,7 +265,6 @@ void TextBox::applyColors()
     Control::applyColors();
     if (QWidget *w = widget()) {
         QPalette p = w->palette();
-        p.setColor(QPalette::Base, oleToColor(backColor()));
         // The selection stays visible when the box loses the focus (HideSelection off).
         if (!m_hideSelection) {
             p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));

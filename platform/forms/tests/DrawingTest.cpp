@@ -112,7 +112,7 @@ TEST_F(FormsTest, TimerTicksWhileEnabledAndStopsWithTheForm)
     QTest::qWait(50);
     EXPECT_EQ(ticks, 0);
     t.setEnabled(true);
-    QTRY_VERIFY(ticks >= 2);
+    ASSERT_TRUE(waitFor([&] { return ticks >= 2; }));
     EXPECT_EQ(t.interval(), 150);
     f.unload();
     const int after = ticks;

@@ -141,7 +141,7 @@ TEST_F(FormsTest, PaintArrivesAfterShowReturnsNeverInsideIt)
     f.show();
     inShow = false;
     EXPECT_EQ(paints, 0);
-    QTRY_VERIFY(paints >= 1);
+    ASSERT_TRUE(waitFor([&] { return paints >= 1; }));
     EXPECT_FALSE(paintedInsideShow);
     f.unload();
 }
@@ -190,4 +190,24 @@ TEST_F(FormsTest, FirstShowAndModalCloseWriteScreenshotsWhenAsked)
     const QStringList files = QDir(dir.path()).entryList({"*.png"});
     EXPECT_EQ(files.size(), 2) << files.join(",").toStdString();
     f.unload();
+}
+
+TEST_F(FormsTest, SessionEndClosesEveryFormWithItsModeAndReportsTheLastOne)
+{
+    const int before = Forms::count();
+    CountingForm a;
+    Form b("frmB");
+    a.load();
+    b.load();
+    int empty = 0;
+    Forms::setLastFormUnloadedHandler([&] { ++empty; });
+    a.refuse = true;
+    EXPECT_FALSE(Forms::closeAll(UnloadMode::AppWindows));
+    EXPECT_FALSE(b.isLoaded());
+    EXPECT_TRUE(a.isLoaded());
+    a.refuse = false;
+    EXPECT_TRUE(Forms::closeAll(UnloadMode::AppWindows));
+    EXPECT_EQ(a.modes, (std::vector<int16_t>{UnloadMode::AppWindows, UnloadMode::AppWindows}));
+    EXPECT_EQ(empty, before == 0 ? 1 : 0);
+    Forms::setLastFormUnloadedHandler({});
 }

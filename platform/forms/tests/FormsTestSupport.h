@@ -2,6 +2,8 @@
 #include "automation/VbError.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QtTest/QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -26,6 +28,18 @@ class FormsTest : public ::testing::Test {
 protected:
     void SetUp() override { app(); }
 };
+
+// Processes events until the condition holds; false when it did not within the time.
+inline bool waitFor(const std::function<bool()> &ready, int ms = 5000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!ready()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
 
 // The run-time error a statement raises, 0 when none.
 inline int32_t errorOf(const std::function<void()> &f)

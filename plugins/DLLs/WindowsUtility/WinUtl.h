@@ -1,8 +1,7 @@
 #pragma once
 #include "Qor_WinUtl.h"
 
-#include "automation/ErrorFrame.h"
-#include "automation/ScopeGuard.h"
+#include "SkippingFailures.h"
 
 class WinUtl : public Qor_WinUtl {
 public:
@@ -19,21 +18,3 @@ public:
     void QorPause(int16_t &intPauseTime) override;
     qor::VbBool QorFormIsLoaded(QString &FormName, qor::ObjectRef &FormsCollection) override;
 };
-
-namespace qor::winutl {
-
-// Runs a member whose failing statements are skipped. The errors it meets stay inside: the
-// caller's Err state is the same afterwards as before.
-template <class R = void, class Body>
-R skippingFailures(Body &&body)
-{
-    ErrObject saved = Err();
-    ScopeGuard restore([&] { Err() = saved; });
-    Err().clear();
-    return ignoring<R>(std::forward<Body>(body));
-}
-
-// A late-bound object that must be there: Nothing raises 91.
-Dispatch &object(const ObjectRef &ref);
-
-} // namespace qor::winutl

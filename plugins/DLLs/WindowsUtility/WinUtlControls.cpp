@@ -1,12 +1,11 @@
 // Selecting combo-box entries and colouring text and check boxes by a value's range.
 #include "WinUtl.h"
 
-#include "runtime/Numbers.h"
+#include "runtime/NumberFormats.h"
 
 #include <optional>
 
 using namespace qor;
-using qor::winutl::object;
 
 namespace {
 constexpr int32_t kWindowText = int32_t(0x80000008);
@@ -58,12 +57,7 @@ bool inRange(const Variant &value, const Variant &min, const Variant &max)
 // leading blank.
 QString numberText(const Variant &v)
 {
-    double d = v.toDouble();
-    QString text = rt::formatGeneral(d, v.type() == Variant::Type::Single ? 7 : 15);
-    QChar sep = rt::decimalSeparator();
-    if (sep != QChar('.'))
-        text.replace(sep, QChar('.'));
-    return text;
+    return rt::shortestDecimal(v.toDouble(), v.type() == Variant::Type::Single ? 7 : 15);
 }
 
 void colourByRange(Dispatch &box, const Variant &value, const Variant &min, const Variant &max)

@@ -8,17 +8,6 @@ using namespace qor;
 
 QOR_REGISTER_CLASS(WinUtl, "Qor_WindowsUtility.Qor_WinUtl");
 
-namespace qor::winutl {
-Dispatch &object(const ObjectRef &ref)
-{
-    if (!ref)
-        raiseError(ErrNo::ObjectNotSet);
-    return *ref;
-}
-} // namespace qor::winutl
-
-using qor::winutl::object;
-
 namespace {
 float single(Dispatch &o, const char *member) { return o.get(QString::fromLatin1(member)).toSingle(); }
 
@@ -64,7 +53,7 @@ bool formNamed(Dispatch &forms, int32_t index, const QString &name)
 
 void WinUtl::QorFormCenter(ObjectRef &CenterForm, ObjectRef *ParentForm)
 {
-    winutl::skippingFailures([&](Frame<void> &f) {
+    skippingFailures([&](Frame<void> &f) {
         if (!CenterForm)
             return;
         Dispatch &form = *CenterForm;
@@ -83,7 +72,7 @@ void WinUtl::QorFormCenter(ObjectRef &CenterForm, ObjectRef *ParentForm)
 
 VbBool WinUtl::QorUnloadForm(QString &Name, ObjectRef &FormsCollection)
 {
-    return winutl::skippingFailures<VbBool>([&](Frame<VbBool> &f) {
+    return skippingFailures<VbBool>([&](Frame<VbBool> &f) {
         int32_t count = 0;
         ObjectRef found;
         f.step([&] { count = object(FormsCollection).get(QStringLiteral("Count")).toInt32(); });
@@ -103,7 +92,7 @@ VbBool WinUtl::QorUnloadForm(QString &Name, ObjectRef &FormsCollection)
 
 VbBool WinUtl::QorFormIsLoaded(QString &FormName, ObjectRef &FormsCollection)
 {
-    return winutl::skippingFailures<VbBool>([&](Frame<VbBool> &f) {
+    return skippingFailures<VbBool>([&](Frame<VbBool> &f) {
         int32_t count = 0;
         f.step([&] { count = object(FormsCollection).get(QStringLiteral("Count")).toInt32(); });
         for (int32_t i = 0; i < count && !f.result; ++i)

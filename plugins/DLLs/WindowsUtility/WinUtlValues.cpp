@@ -1,6 +1,7 @@
 // Values rather than windows: the empty test, the bit helpers and the pause.
 #include "WinUtl.h"
-#include "WinUtlSeams.h"
+
+#include "runtime/Clock.h"
 
 using namespace qor;
 
@@ -37,12 +38,7 @@ int32_t WinUtl::QorSetBit(int32_t Value, int16_t BitPos, VbBool BitValue)
 
 void WinUtl::QorPause(int16_t &intPauseTime)
 {
-    if (intPauseTime <= 0)
-        return;
-    // A monotonic clock: the wait ends after the time asked, also across midnight or a change of
-    // the system time. Sleeping, not spinning; no window events are processed meanwhile.
-    const winutl::PauseClock &clock = winutl::pauseClock();
-    const std::chrono::nanoseconds end = clock.now() + std::chrono::seconds(intPauseTime);
-    for (auto now = clock.now(); now < end; now = clock.now())
-        clock.sleep(end - now);
+    // The program's monotonic clock: the wait ends after the time asked, also across midnight or
+    // a change of the system time. A sleep, not a spin; no window events are processed meanwhile.
+    rt::sleepMs(int64_t(intPauseTime) * 1000);
 }

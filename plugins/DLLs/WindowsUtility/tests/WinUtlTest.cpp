@@ -4,6 +4,7 @@
 #include "WinUtlSeams.h"
 
 #include "automation/ClassRegistry.h"
+#include "runtime/Clock.h"
 #include "runtime/Numbers.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,6 @@ protected:
     void TearDown() override
     {
         winutl::setScreenSize({});
-        winutl::setPauseClock({});
         rt::resetDecimalSeparatorFromLocale();
     }
     std::shared_ptr<Qor_WinUtl> util;
@@ -195,7 +195,7 @@ TEST_F(WinUtlTest, TextBoxShowsTheValueColouredByItsRange)
     const Case cases[] = {
         {Variant(12.5), Variant(int16_t(0)), Variant(int16_t(10)), red, "12.5"},
         {Variant(int32_t(10)), Variant(int16_t(0)), Variant(int16_t(10)), windowText, "10"},
-        {Variant(-0.25f), Variant(-1.0), Variant(0.0), windowText, "-0.25"},
+        {Variant(-0.25f), Variant(-1.0), Variant(0.0), windowText, "-.25"},
         {Variant(int16_t(5)), Variant::null(), Variant(int16_t(10)), red, "5"},
     };
     for (const Case &c : cases) {
@@ -242,28 +242,18 @@ TEST_F(WinUtlTest, CheckBoxTicksByTheCheckedValueAndMarksOutOfRange)
     }
 }
 
-TEST_F(WinUtlTest, PauseSleepsOnAMonotonicClockUntilItsTimeHasPassed)
+TEST_F(WinUtlTest, PauseWaitsOnTheMonotonicClock)
 {
-    using namespace std::chrono;
     // The clock stands half a second before a midnight of the time of day: a monotonic clock does
-    // not start again, so the pause ends.
-    nanoseconds now = duration_cast<nanoseconds>(duration<double>(86399.5));
-    const nanoseconds start = now;
-    int sleeps = 0;
-    winutl::setPauseClock({[&] { return now; },
-                           [&](nanoseconds d) {
-                               ++sleeps;
-                               now += std::min<nanoseconds>(d, milliseconds(700)); // wakes early
-                           }});
+    // not start again at 0, so the pause ends after its two seconds.
+    rt::ScopedManualClock clock(86399500);
     int16_t seconds = 2;
     util->QorPause(seconds);
-    EXPECT_GE(now - start, seconds * 1s);
-    EXPECT_LT(now - start, seconds * 1s + 1ms);
-    EXPECT_EQ(sleeps, 3);
+    EXPECT_EQ(clock.nowMs(), 86401500);
+    EXPECT_EQ(clock.sleptMs(), 2000);
 
     for (int16_t none : {int16_t(0), int16_t(-5)}) {
-        sleeps = 0;
         util->QorPause(none);
-        EXPECT_EQ(sleeps, 0);
+        EXPECT_EQ(clock.sleptMs(), 2000);
     }
 }

@@ -1,0 +1,125 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace qor::lns {
+
+// One prepared statement with bound parameters. Every statement of the network database goes
+// through this class: no SQL text is ever built from values.
+class Statement {
+public:
+    Statement(sqlite3 *db, const QByteArray &sql, const QString &dbPath);
+    ~Statement();
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    // Parameters are numbered from 1. Binding restarts the statement.
+    Statement &bind(int index, int64_t value);
+    Statement &bind(int index, const QString &value);
+    Statement &bind(int index, const QByteArray &blob);
+    Statement &bindNull(int index);
+    // Next row: true while there is one; false at the end (the statement is then reset).
+    bool step();
+    // Run to the end, for statements that return no rows.
+    void run();
+    void reset();
+
+    int64_t intAt(int col) const;
+    QString textAt(int col) const;
+    QByteArray blobAt(int col) const;
+    bool isNullAt(int col) const;
+
+private:
+    void check(int rc);
+    sqlite3 *m_db;
+    sqlite3_stmt *m_stmt = nullptr;
+    QString m_dbPath;
+    bool m_fresh = true;
+};
+
+// Reads the first row, if any, and leaves the statement reset so that no read snapshot stays open
+// (an open snapshot would hide other processes' changes and block their checkpoints).
+template <class F>
+bool firstRow(Statement &s, F &&read)
+{
+    bool found = s.step();
+    if (found)
+        read(s);
+    s.reset();
+    return found;
+}
+
+// The network database: one SQLite connection in WAL mode with foreign keys, a busy timeout so that
+// several processes (plug-in, network tool, device simulation) can share it, prepared statements
+// kept for the life of the connection, and transactions for every multi-row change.
+class NetworkDb {
+public:
+    enum class OpenMode { Existing, Create };
+    static constexpr int kSchemaVersion = 1;
+    static constexpr const char *kPathVariable = "QOR_LNS_DATABASE";
+
+    // The database the user means: $QOR_LNS_DATABASE when set, otherwise network.qlns in the
+    // user's data folder (~/.local/share/qor/lns).
+    static QString defaultPath();
+
+    // Existing: the file must exist and hold a network database of this schema version.
+    // Create: the file must not exist yet; a new database with the schema is made.
+    // Failures raise the LNS database error with a description naming the path.
+    NetworkDb(const QString &path, OpenMode mode);
+    ~NetworkDb();
+    NetworkDb(const NetworkDb &) = delete;
+    NetworkDb &operator=(const NetworkDb &) = delete;
+
+    const QString &path() const { return m_path; }
+    // How long a statement waits for another process's write lock before it fails (5 s at first).
+    void setBusyTimeout(int ms);
+
+    // The statement for this SQL text, prepared once and reset for reuse.
+    Statement &prepare(const char *sql);
+    int64_t lastInsertId() const;
+    // Changes by other connections since the last call move this number (PRAGMA data_version).
+    int64_t dataVersion();
+
+    // Runs f inside BEGIN IMMEDIATE ... COMMIT; an exception rolls back and propagates. Nested
+    // calls join the outer transaction.
+    template <class F>
+    auto transaction(F &&f) -> decltype(f())
+    {
+        begin();
+        try {
+            if constexpr (std::is_void_v<decltype(f())>) {
+                f();
+                commit();
+            } else {
+                auto r = f();
+                commit();
+                return r;
+            }
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    }
+
+    [[noreturn]] void fail(const QString &what) const;
+
+private:
+    void begin();
+    void commit();
+    void rollback();
+    void createSchema();
+    void checkSchema();
+
+    QString m_path;
+    sqlite3 *m_db = nullptr;
+    std::map<const char *, std::unique_ptr<Statement>> m_statements;
+    int m_depth = 0;
+};
+
+} // namespace qor::lns

@@ -1,0 +1,161 @@
+#pragma once
+#include "lns/NetworkDb.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace qor::lns {
+
+struct DeviceRow {
+    int64_t id = 0;
+    int64_t subsystemId = 0;
+    int64_t templateId = 0;
+    QString name;
+    int state = 4;
+    bool reachable = true;
+};
+
+struct ObjectRow { // a LonMark object of a device or of a template
+    int64_t id = 0;
+    int64_t ownerId = 0;
+    int index = 0; // 0-based; the item number is index + 1
+    QString name;
+};
+
+struct CpRow {
+    int64_t id = 0;
+    int64_t objectId = 0;
+    int index = 0; // the item number, from 1
+    QString name;
+    int size = 0;     // bytes per element
+    int elements = 1; // 1 for a plain CP
+    QByteArray raw;   // size * elements bytes
+};
+
+struct NvRow {
+    int64_t id = 0;
+    int64_t objectId = 0;
+    int index = 0; // the item number, from 1
+    QString name;
+    int size = 0;
+    QString direction; // "input" or "output"
+    QByteArray raw;
+    int64_t seq = 0;   // moves on every change of the value
+    int tagHint = 1;
+};
+
+struct TemplateRow {
+    int64_t id = 0;
+    int64_t systemId = 0;
+    QString name;
+    QString programId;
+    QString xifPath;
+};
+
+struct ComponentAppRow {
+    int64_t id = 0;
+    int64_t objectId = 0;
+    QString name, progId, description, version, manufacturerId;
+    int objectClass = 0;
+    bool enabled = false;
+    int32_t commandId = 0;
+};
+
+struct JournalRow {
+    int64_t id = 0;
+    QString at, process, kind, object, detail;
+    int64_t pid = 0;
+};
+
+struct FaultRow {
+    int64_t id = 0;
+    QString kind;
+    int64_t objectId = 0; // 0: every object of the kind
+    QString member;       // member id as a number, or a member name in lower case
+    QString access;       // "get", "put", "call" or "any"
+    int32_t error = 0;
+    int remaining = -1;   // -1: always
+};
+
+// What the object model, the XIF import and the network tool read and change in the network
+// database. Missing items raise the LNS item-not-found error; every change that reaches a device
+// is journaled with the writing process.
+class NetworkModel {
+public:
+    explicit NetworkModel(NetworkDb &db) : m_db(db) {}
+    NetworkDb &db() { return m_db; }
+
+    // Networks, systems, subsystems (nested subsystem paths use "." between names).
+    int64_t createNetwork(const QString &name, const QString &systemName, const QStringList &subsystemPaths);
+    std::optional<int64_t> findNetwork(const QString &name);
+    QStringList networkNames();
+    std::optional<int64_t> systemByNumber(int64_t networkId, int number); // from 1
+    std::optional<int64_t> findSubsystem(int64_t systemId, const QString &path);
+    int64_t addSubsystem(int64_t systemId, const QString &path); // creates missing parents
+    QString subsystemPath(int64_t subsystemId);
+    std::vector<std::pair<int64_t, QString>> subsystems(int64_t systemId); // id, path
+    void addNetworkInterface(const QString &name);
+    bool hasNetworkInterface(const QString &name);
+
+    // Devices and their objects, CPs and NVs.
+    int64_t addDevice(int64_t subsystemId, const QString &name, int64_t templateId);
+    std::optional<DeviceRow> findDevice(int64_t subsystemId, const QString &name);
+    DeviceRow device(int64_t id);
+    std::vector<DeviceRow> devices(int64_t subsystemId);
+    std::vector<ObjectRow> deviceObjects(int64_t deviceId);
+    std::vector<CpRow> cps(int64_t objectId);
+    std::vector<NvRow> nvs(int64_t objectId);
+    std::optional<CpRow> cpByIndex(int64_t objectId, int index);
+    std::optional<NvRow> nvByIndex(int64_t objectId, int index);
+    CpRow cp(int64_t id);
+    NvRow nv(int64_t id);
+    // Changes; `who` names the object in the journal.
+    void setCpRaw(int64_t cpId, const QByteArray &raw, const QString &who, const QString &kind = QStringLiteral("cp-write"));
+    // True when the value changed (only then do monitoring clients see an update).
+    bool setNvRaw(int64_t nvId, const QByteArray &raw, const QString &who);
+    void setNvTagHint(int64_t nvId, int hint);
+    void setDeviceReachable(int64_t deviceId, bool reachable, const QString &who);
+    void setDeviceState(int64_t deviceId, int state, const QString &who);
+
+    // Templates and component applications.
+    std::vector<TemplateRow> templates(int64_t systemId);
+    std::optional<TemplateRow> findTemplate(int64_t systemId, const QString &name);
+    TemplateRow templateRow(int64_t id);
+    int64_t createTemplate(int64_t systemId, const QString &name);
+    void removeTemplate(int64_t systemId, const QString &name);
+    std::vector<ObjectRow> templateObjects(int64_t templateId);
+    // Filling a template from an imported XIF (inside one transaction of the caller).
+    void setTemplateInterface(int64_t templateId, const QString &programId, const QString &xifPath);
+    int64_t addTemplateObject(int64_t templateId, int index, const QString &name);
+    void addTemplateCp(int64_t tobjectId, int index, const QString &name, int size, int elements, const QByteArray &defaultRaw);
+    void addTemplateNv(int64_t tobjectId, int index, const QString &name, int size, const QString &direction,
+                       const QByteArray &defaultRaw);
+    std::optional<ComponentAppRow> findComponentApp(int64_t tobjectId, const QString &name);
+    ComponentAppRow componentApp(int64_t id);
+    int64_t addComponentApp(int64_t tobjectId, const QString &name, const QString &progId, int objectClass);
+    // Column: one of name, prog_id, object_class, description, enabled, command_id, version, manufacturer_id.
+    void setComponentAppField(int64_t id, const char *column, const QString &text, int64_t number);
+
+    // Journal of device writes.
+    void journal(const QString &kind, const QString &object, const QString &detail);
+    std::vector<JournalRow> journalRows(int64_t afterId = 0);
+
+    // Failure injection, shared by every process of the database.
+    int64_t addFault(const FaultRow &f);
+    void clearFaults();
+    std::vector<FaultRow> faults();
+    // The error to raise for this access, consuming one count of a limited fault; 0 for none.
+    int32_t takeFault(const QString &kind, int64_t objectId, const QString &member, const QString &access);
+
+    // Settings kept in the database.
+    QString setting(const QString &key, const QString &fallback = {});
+    void setSetting(const QString &key, const QString &value);
+
+private:
+    NetworkDb &m_db;
+};
+
+} // namespace qor::lns

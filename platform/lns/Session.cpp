@@ -1,0 +1,305 @@
+#include "lns/Session.h"
+
+#include "lns/LnsError.h"
+#include "lns/Objects.h"
+
+#include <QCoreApplication>
+
+namespace qor::lns {
+
+// ---- Session ----
+
+Session::Session(QString dbPath) : m_dbPath(std::move(dbPath)), m_monitor(std::make_unique<Monitor>(*this)) {}
+
+Session::~Session()
+{
+    m_monitor->stopAll();
+}
+
+NetworkModel &Session::model()
+{
+    if (!m_model)
+        raiseLns(LnsErr::ObjectClosed, QStringLiteral("The object server is not open."));
+    return *m_model;
+}
+
+void Session::openDatabase()
+{
+    if (m_model)
+        return;
+    m_db = std::make_unique<NetworkDb>(m_dbPath, NetworkDb::OpenMode::Existing);
+    m_model = std::make_unique<NetworkModel>(*m_db);
+}
+
+void Session::closeDatabase()
+{
+    m_monitor->stopAll();
+    m_model.reset();
+    m_db.reset();
+}
+
+void Session::setServerOpen(bool open)
+{
+    m_monitor->stopAll();
+    m_serverOpen = open;
+    m_serverGen = m_nextGen++;
+    m_networks.clear();
+    m_systems.clear();
+}
+
+int64_t Session::openNetwork(int64_t id)
+{
+    return m_networks[id] = m_nextGen++;
+}
+
+void Session::closeNetwork(int64_t id)
+{
+    m_monitor->stopAll();
+    m_networks.erase(id);
+}
+
+int64_t Session::openSystem(int64_t id)
+{
+    return m_systems[id] = m_nextGen++;
+}
+
+void Session::closeSystem(int64_t id)
+{
+    m_monitor->stopAll();
+    m_systems.erase(id);
+}
+
+bool Session::holds(const Guard &g) const
+{
+    if (!m_serverOpen || g.serverGen != m_serverGen)
+        return false;
+    auto at = [](const std::map<int64_t, int64_t> &m, int64_t id) {
+        auto it = m.find(id);
+        return it == m.end() ? int64_t(-1) : it->second;
+    };
+    if (g.networkId && at(m_networks, g.networkId) != g.networkGen)
+        return false;
+    if (g.systemId && at(m_systems, g.systemId) != g.systemGen)
+        return false;
+    return true;
+}
+
+void Session::require(const Guard &g, const QString &what) const
+{
+    if (holds(g))
+        return;
+    QString which = !m_serverOpen || g.serverGen != m_serverGen ? QStringLiteral("object server")
+                    : g.systemId && !m_systems.count(g.systemId) ? QStringLiteral("system")
+                                                                  : QStringLiteral("network");
+    raiseLns(LnsErr::ObjectClosed, QStringLiteral("%1 cannot be used: its %2 has been closed.").arg(what, which));
+}
+
+// ---- Monitor ----
+
+Monitor::Monitor(Session &session) : m_session(session)
+{
+    m_timer.setInterval(kPollMs);
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+}
+
+void Monitor::watch(const std::shared_ptr<NvObject> &nv)
+{
+    for (Entry &e : m_watched)
+        if (e.nv == nv)
+            return;
+    NetworkModel *model = m_session.modelIfOpen();
+    if (!model)
+        return;
+    m_watched.push_back(Entry{nv, model->nv(nv->nvId()).seq});
+    if (m_lastVersion < 0)
+        m_lastVersion = model->db().dataVersion();
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+void Monitor::unwatch(const NvObject *nv)
+{
+    std::erase_if(m_watched, [nv](const Entry &e) { return e.nv.get() == nv; });
+    std::erase_if(m_queue, [nv](const auto &q) { return q.first.get() == nv; });
+    if (m_watched.empty())
+        m_timer.stop();
+}
+
+void Monitor::stopAll()
+{
+    m_watched.clear();
+    m_queue.clear();
+    m_timer.stop();
+    m_lastVersion = -1;
+}
+
+void Monitor::poke()
+{
+    m_dirty = true;
+}
+
+bool Monitor::isWatching(const NvObject *nv) const
+{
+    for (const Entry &e : m_watched)
+        if (e.nv.get() == nv)
+            return true;
+    return false;
+}
+
+void Monitor::tick()
+{
+    // A handler may release the last object of the session (a plug-in ending in its handler):
+    // the session, and with it this monitor and its timer, must outlive this call. The last
+    // reference is handed to the event loop instead of being dropped here.
+    std::shared_ptr<Session> keep = m_session.shared_from_this();
+    struct Release {
+        std::shared_ptr<Session> &keep;
+        ~Release()
+        {
+            if (keep.use_count() == 1 && QCoreApplication::instance())
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [k = std::move(keep)] {}, Qt::QueuedConnection);
+        }
+    } release{keep};
+    NetworkModel *model = m_session.modelIfOpen();
+    if (!model || m_watched.empty())
+        return;
+    try {
+        int64_t version = model->db().dataVersion();
+        if (version == m_lastVersion && !m_dirty)
+            return;
+        m_lastVersion = version;
+        m_dirty = false;
+        for (Entry &e : m_watched) {
+            NvRow row = model->nv(e.nv->nvId());
+            if (row.seq != e.lastSeq) {
+                e.lastSeq = row.seq;
+                m_queue.emplace_back(e.nv, row.raw);
+            }
+        }
+    } catch (const VbError &) {
+        return; // a busy or vanished database: try again on the next tick
+    }
+    deliver();
+}
+
+void Monitor::deliver()
+{
+    // Re-entrant: a handler that runs a modal loop lets later ticks deliver the rest in order.
+    while (!m_queue.empty()) {
+        auto [nv, raw] = m_queue.front();
+        m_queue.pop_front();
+        if (!isWatching(nv.get()) || nv->tag() == 0 || !m_session.holds(nv->guard()) || !m_session.handler)
+            continue;
+        UpdateHandler handler = m_session.handler;
+        handler(int32_t(nv->tag()), nv->render(raw), ObjectRef(nv));
+    }
+}
+
+// ---- LnsObject ----
+
+LnsObject::LnsObject(std::shared_ptr<Session> session, Guard guard, QString kind, int64_t id, QString label)
+    : m_typeName(QStringLiteral("Object")), m_session(std::move(session)), m_guard(guard), m_kind(std::move(kind)), m_id(id),
+      m_label(std::move(label))
+{
+}
+
+QString LnsObject::guardKey(const Guard &g)
+{
+    return QStringLiteral("%1.%2.%3").arg(g.serverGen).arg(g.networkGen).arg(g.systemGen);
+}
+
+void LnsObject::prop(DispId id, const QString &name, Getter get, Setter put, Setter putRef)
+{
+    m_keys[id] = QString::number(id);
+    addProperty(id, name.isEmpty() ? QStringLiteral("#%1").arg(id) : name, std::move(get), std::move(put), std::move(putRef));
+}
+
+void LnsObject::method(DispId id, const QString &name, Method fn)
+{
+    m_keys[id] = QString::number(id);
+    addMethod(id, name.isEmpty() ? QStringLiteral("#%1").arg(id) : name, std::move(fn));
+}
+
+void LnsObject::namedProp(const QString &name, Getter get, Setter put)
+{
+    DispId id = m_nextNamedId++;
+    m_keys[id] = name.toLower();
+    addProperty(id, name, std::move(get), std::move(put));
+}
+
+void LnsObject::namedMethod(const QString &name, Method fn)
+{
+    DispId id = m_nextNamedId++;
+    m_keys[id] = name.toLower();
+    addMethod(id, name, std::move(fn));
+}
+
+QString describe(const Variant &v)
+{
+    switch (v.type()) {
+    case Variant::Type::Empty: return QStringLiteral("Empty");
+    case Variant::Type::Null: return QStringLiteral("Null");
+    case Variant::Type::Missing: return QStringLiteral("Missing");
+    case Variant::Type::Object: return v.toObject() ? QStringLiteral("<%1>").arg(v.typeName()) : QStringLiteral("Nothing");
+    case Variant::Type::Array: return QStringLiteral("<array>");
+    case Variant::Type::String: {
+        QString s = v.toString();
+        return '"' + s.replace('\t', QStringLiteral("\\t")).replace(QChar(0), QStringLiteral("\\0")) + '"';
+    }
+    default: return v.toString();
+    }
+}
+
+Variant LnsObject::invoke(DispId id, InvokeKind kind, Args &args)
+{
+    auto key = m_keys.find(id);
+    if (key == m_keys.end())
+        return DispatchObject::invoke(id, kind, args); // raises 438
+    const char *access = kind == InvokeKind::Get ? "get" : kind == InvokeKind::Method ? "call" : "put";
+    if (kind != InvokeKind::Get) {
+        QStringList shown;
+        for (const Variant &a : args)
+            shown << describe(a);
+        m_session->log << QStringLiteral("%1.%2 %3 %4").arg(m_kind, key->second, QLatin1String(access), shown.join(','));
+    }
+    if (m_checkOpen)
+        m_session->require(m_guard, m_label);
+    if (NetworkModel *model = m_session->modelIfOpen()) {
+        if (int32_t error = model->takeFault(m_kind, m_id, key->second, QLatin1String(access)))
+            raiseLns(error, QStringLiteral("%1: member %2 failed (injected fault).").arg(m_label, key->second));
+    }
+    return DispatchObject::invoke(id, kind, args);
+}
+
+const Variant &arg(Args &a, size_t i, const QString &member)
+{
+    if (i >= a.size() || a[i].isMissing())
+        raiseError(ErrNo::InvalidCall, kLnsSource, QStringLiteral("%1: argument %2 is missing.").arg(member).arg(i + 1));
+    return a[i];
+}
+
+void noItem(const QString &where, const Variant &key)
+{
+    QString k = key.isString() ? QStringLiteral("'%1'").arg(key.toString()) : QStringLiteral("number %1").arg(describe(key));
+    raiseLns(LnsErr::ItemNotFound, QStringLiteral("%1 has no item %2.").arg(where, k));
+}
+
+ItemCollection::ItemCollection(std::shared_ptr<Session> s, Guard g, QString kind, int64_t id, QString label, DispId itemId,
+                               Lookup lookup, std::function<int32_t()> count)
+    : LnsObject(std::move(s), g, std::move(kind), id, std::move(label))
+{
+    m_typeName = QStringLiteral("Collection");
+    Getter item = [lookup, this](Args &a) {
+        const Variant &key = arg(a, 0, QStringLiteral("Item"));
+        return Variant(lookup(key));
+    };
+    prop(DispIdValue, QStringLiteral("Item"), item);
+    prop(itemId, QStringLiteral("Item"), item);
+    if (count)
+        prop(2, QStringLiteral("Count"), [count](Args &) { return Variant(count()); });
+    // Member 1 is read by callers that only test the collection; it answers the count.
+    if (itemId != 1)
+        prop(1, QStringLiteral("_Count"), [count](Args &) { return Variant(count ? count() : int32_t(0)); });
+}
+
+} // namespace qor::lns

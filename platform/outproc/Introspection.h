@@ -1,0 +1,15 @@
+#pragma once
+#include "outproc/ClassInterface.h"
+
+#include <QString>
+#include <vector>
+
+namespace qor::outproc {
+
+// Introspection data of the three kinds of node a program serves, so that gdbus, busctl and
+// other D-Bus clients can list and drive the objects.
+QString introspectRoot(const BusNames &names);
+QString introspectClass(const std::vector<int> &objectIds);
+QString introspectObject(const BusNames &names, const InterfaceDef &iface);
+
+} // namespace qor::outproc

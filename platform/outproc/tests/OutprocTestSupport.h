@@ -1,0 +1,107 @@
+#pragma once
+// Shared fixtures of the out-of-process tests: an application object, a unique class identity per
+// test (tests run in parallel on one bus), the test server and its log, and external tools run
+// with a time limit.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace outproc_test {
+
+inline QCoreApplication &app()
+{
+    static int argc = 1;
+    static char name[] = "outproc_tests";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication *instance = QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
+    return *static_cast<QCoreApplication *>(instance);
+}
+
+inline QString uniqueClassId()
+{
+    static int counter = 0;
+    return QStringLiteral("QorTest%1_%2.Application").arg(QCoreApplication::applicationPid()).arg(++counter);
+}
+
+inline QString testServerPath()
+{
+    return QDir(app().applicationDirPath()).filePath(QStringLiteral("outproc_test_server"));
+}
+
+// Waits for a condition, letting events run, at most timeoutMs.
+template <class F>
+bool waitUntil(F condition, int timeoutMs = 10000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+// The log the test server writes ("initialize 1", "begin 1 13 28 name", "terminate 1", "exit").
+class ServerLog {
+public:
+    ServerLog() : m_path(m_dir.filePath(QStringLiteral("server.log"))) {}
+    const QString &path() const { return m_path; }
+    QStringList lines() const
+    {
+        QFile f(m_path);
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    bool waitFor(const QString &line, int timeoutMs = 10000) const
+    {
+        return waitUntil([&] { return lines().contains(line); }, timeoutMs);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+struct ToolResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs a program to its end, killing it after timeoutMs (a test never hangs).
+inline ToolResult runTool(const QString &program, const QStringList &args, int timeoutMs = 20000,
+                          const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    ToolResult r;
+    if (!p.waitForStarted(timeoutMs)) {
+        r.err = p.errorString();
+        return r;
+    }
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(2000);
+        r.err = QStringLiteral("timed out");
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out += QString::fromUtf8(p.readAllStandardOutput());
+    r.err += QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+inline bool haveTool(const QString &name)
+{
+    return !QStandardPaths::findExecutable(name).isEmpty();
+}
+
+} // namespace outproc_test

@@ -1,0 +1,26 @@
+#include "ErrMngSeams.h"
+
+#include "runtime/TimeFormats.h"
+
+namespace kestrom {
+
+namespace {
+NowFunction &nowSlot()
+{
+    static NowFunction fn;
+    return fn;
+}
+VersionFunction &versionSlot()
+{
+    static VersionFunction fn;
+    return fn;
+}
+} // namespace
+
+void setNowFunction(NowFunction fn) { nowSlot() = std::move(fn); }
+QDateTime localNow() { return nowSlot() ? nowSlot()() : qor::rt::localNow(); }
+
+void setVersionFunction(VersionFunction fn) { versionSlot() = std::move(fn); }
+qor::sys::VersionInfo systemVersion() { return versionSlot() ? versionSlot()() : qor::sys::systemVersion(); }
+
+} // namespace kestrom

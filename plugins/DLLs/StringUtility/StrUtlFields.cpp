@@ -1,0 +1,115 @@
+// Field lists and the members that cut, pad and join texts.
+#include "StrUtl.h"
+
+#include "Qor_WinUtl.h"
+
+#include "automation/ClassRegistry.h"
+
+using namespace qor;
+using namespace qor::strutl;
+
+QOR_REGISTER_CLASS(StrUtl, "Qor_StringUtility.Qor_StrUtl");
+
+namespace qor::strutl {
+
+void checkLength(const QString &text)
+{
+    if (text.size() > 32767)
+        raiseError(ErrNo::Overflow);
+}
+
+QStringList fieldsOf(const QString &text, const QString &separator)
+{
+    checkLength(text);
+    if (separator.size() != 1)
+        return {text};
+    return text.split(separator.at(0), Qt::KeepEmptyParts, Qt::CaseSensitive);
+}
+
+QString fieldFromFront(const QStringList &fields, int position)
+{
+    return position >= 1 && position <= fields.size() ? fields.at(position - 1) : QString();
+}
+
+QString fieldFromBack(const QStringList &fields, int position)
+{
+    return position >= 1 && position <= fields.size() ? fields.at(fields.size() - position) : QString();
+}
+
+} // namespace qor::strutl
+
+namespace {
+// The fields and position of a field request, with the corrections written back to the caller.
+struct FieldRequest {
+    QStringList fields;
+    int16_t position;
+};
+
+FieldRequest fieldRequest(const QString &text, int16_t *position, QString *separator)
+{
+    int16_t pos = position && *position >= 1 ? *position : int16_t(1);
+    QString sep = separator && !separator->isEmpty() ? *separator : QStringLiteral(":");
+    if (position)
+        *position = pos;
+    if (separator)
+        *separator = sep;
+    return {fieldsOf(text, sep), pos};
+}
+
+QString fill(const QString &text, const QString &character, int16_t length, bool inFront)
+{
+    if (character.size() != 1 || text.size() >= length)
+        return text;
+    QString padding(length - text.size(), character.at(0));
+    return inFront ? padding + text : text + padding;
+}
+} // namespace
+
+bool StrUtl::isMissing(const QString &text)
+{
+    if (!m_winUtl)
+        m_winUtl = createObject<Qor_WinUtl>(QStringLiteral("Qor_WindowsUtility.Qor_WinUtl"));
+    Variant value(text);
+    return m_winUtl->QorMakeEmpty(value) == Variant(QString());
+}
+
+QString StrUtl::QorGetString(QString &Text, int16_t *Position, QString *Separator)
+{
+    FieldRequest r = fieldRequest(Text, Position, Separator);
+    return fieldFromFront(r.fields, r.position);
+}
+
+QString StrUtl::QorGetStringFromBack(QString &Text, int16_t *Position, QString *Separator)
+{
+    FieldRequest r = fieldRequest(Text, Position, Separator);
+    return fieldFromBack(r.fields, r.position);
+}
+
+QString StrUtl::QorLeftFill(const QString &Text, const QString &Character, int16_t Length)
+{
+    return fill(Text, Character, Length, true);
+}
+
+QString StrUtl::QorRightFill(const QString &Text, const QString &Character, int16_t Length)
+{
+    return fill(Text, Character, Length, false);
+}
+
+QString StrUtl::QorRawToNormal(QString &RawString)
+{
+    checkLength(RawString);
+    QString normal = RawString;
+    return normal.remove(QChar('\t'));
+}
+
+QString StrUtl::QorGetClassIdString(int16_t &LcaClassId) { return QString::number(LcaClassId); }
+
+QString StrUtl::QorGetCommaValue(QString &CommaString)
+{
+    checkLength(CommaString);
+    QString value = CommaString;
+    qsizetype comma = value.indexOf(QChar(','));
+    if (comma >= 0)
+        value[comma] = QChar('.');
+    return value;
+}
