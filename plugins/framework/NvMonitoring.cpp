@@ -1,0 +1,42 @@
+// The update events of monitored network variables.
+#include "CpAccess.h"
+#include "SessionState.h"
+
+#include "SkippingFailures.h"
+
+namespace qor::framework {
+
+namespace {
+constexpr DispId kSystemMode = 5;
+constexpr DispId kNvFormat = 24, kNvTag = 30, kNvChanging = 31, kNvSetting41 = 41, kNvSetting42 = 42;
+constexpr int16_t kNotMonitored = 0;
+} // namespace
+
+void ActivateBoundUpdate(ObjectRef &Nv, int16_t Tag, VbBool &Ok, VbBool Flag)
+{
+    bool probed = skippingFailures<bool>([&](auto &f) {
+        f.step([&] {
+            object(plugIn().gSystem).put(kSystemMode, Variant(int16_t(0)));
+            f.result = true;
+        });
+    });
+    if (!probed)
+        Ok = VbFalse;
+    skippingFailures([&](auto &f) {
+        f.step([&] { object(Nv).put(kNvChanging, Variant(VbTrue)); });
+        f.step([&] { object(Nv).put(kNvSetting41, Variant(VbTrue)); });
+        f.step([&] { object(Nv).put(kNvSetting42, Variant(Flag)); });
+        f.step([&] { object(Nv).put(kNvFormat, Variant(QStringLiteral("RAW"))); });
+        f.step([&] { object(Nv).put(kNvChanging, Variant(VbFalse)); });
+        f.step([&] { object(Nv).put(kNvTag, Variant(Tag)); });
+    });
+}
+
+void DeactivateBoundUpdate(ObjectRef &Nv)
+{
+    if (!Nv)
+        return;
+    skippingFailures([&](auto &f) { f.step([&] { Nv->put(kNvTag, Variant(kNotMonitored)); }); });
+}
+
+} // namespace qor::framework

@@ -1,0 +1,67 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// What differs between the plug-in programs. The framework code is the same in every program;
+// each program fills one record at start-up and the framework reads everything it needs from it.
+namespace qor::framework {
+
+// The splash window as the start-up prepares it: colours are OLE colours, places and sizes twips.
+struct SplashLayout {
+    int32_t backColor = 0x2F9700;
+    int32_t versionColor = 0;
+    int32_t progressBarLeft = 3790;
+    int32_t progressBarTop = 5150;
+    int32_t progressBarWidth = 2980;
+    int32_t progressBarHeight = 235;
+    int32_t progressBarBackColor = 0x666666;
+    int32_t progressBarBarColor = 0xFFFFFF;
+    QString progressBarMin = QStringLiteral("0");
+    QString progressBarMax = QStringLiteral("100");
+    int16_t progressBarValue = 70;
+    float productFontSize = 36;
+    int16_t borderWidth = 0;
+    // The lowest line of the right-hand column, the status line of the start-up.
+    int32_t license3Left = 3790;
+    int32_t license3Top = 4880;
+    int32_t license3Color = 0xFFFFFF;
+    bool labelFontBold = true;
+};
+
+struct PlugInSettings {
+    // The type library name: the class identity of Application is this, a full stop and
+    // "Application"; also the error source of Application and the plug-in's registry name.
+    QString projectName;
+    // The file name without extension and the application title: the INI file and the error log
+    // are named after it.
+    QString programName;
+    // Message-box titles, the about window's caption, the error manager's product name.
+    QString productName;
+    int16_t majorVersion = 0;
+    int16_t minorVersion = 0;
+    int16_t build = 0;
+    // The header name written at the top of every parameter file.
+    QString headerName;
+    // The root of the program's resources: string table, pictures, icons (qor::sys::ResourceSet).
+    QString resourceRoot;
+    SplashLayout splash;
+    // The help file's name, looked up in the program folder.
+    QString helpFile;
+    // The main dialog's width in twips.
+    int32_t dialogWidth = 0;
+    // One tag per page of the main dialog, in tab order.
+    QStringList pageTags;
+    // The product's LonMark manufacturer id text.
+    QString manufacturerId;
+
+    QString classIdentity() const { return projectName + QStringLiteral(".Application"); }
+};
+
+// The program's record, installed once by its start-up code (tests install their own). Reading
+// it before anything was installed raises 91: the framework cannot run without knowing its program.
+void installPlugIn(PlugInSettings settings);
+const PlugInSettings &plugInSettings();
+bool plugInInstalled();
+
+} // namespace qor::framework

@@ -1,0 +1,83 @@
+#include "CpAccess.h"
+#include "DeviceHooks.h"
+#include "FrameworkFixture.h"
+#include "M_PlugIn.h"
+#include "RecordingSplash.h"
+
+#include "automation/ClassRegistry.h"
+#include "forms/Forms.h"
+
+#include "Qor_WinUtl.h"
+
+using namespace fwtest;
+
+class EndAppTest : public FrameworkFixture {
+protected:
+    void SetUp() override
+    {
+        FrameworkFixture::SetUp();
+        plugIn().gWinUtl = createObject<Qor_WinUtl>("Qor_WindowsUtility.Qor_WinUtl");
+        plugIn().gSplScr = splash;
+    }
+    void TearDown() override
+    {
+        installDeviceHooks({});
+        FrameworkFixture::TearDown();
+    }
+    std::shared_ptr<RecordingSplash> splash = std::make_shared<RecordingSplash>();
+};
+
+TEST_F(EndAppTest, EndsAnOpenSessionAndLeavesNothingBehind)
+{
+    M_PlugInState &s = plugIn();
+    openActuator();
+    s.gDeviceTemplate = s.gAppDevice->get(16).toObject();
+    s.gMonitoredNv = itemOf(s.gLonMarkObject->get(11).toObject(), 4, Variant(int16_t(1)));
+    VbBool ok = VbTrue;
+    ActivateBoundUpdate(s.gMonitoredNv, 1000, ok, VbTrue);
+    bool cpsReleased = false;
+    installDeviceHooks({[&] { cpsReleased = true; }});
+    std::weak_ptr<Dispatch> server = s.gObjectServer;
+
+    EndApp();
+
+    EXPECT_EQ(splash->calls.last(), "QorSplashHide");
+    EXPECT_TRUE(cpsReleased);
+    EXPECT_EQ(forms::Forms::find("frmLNS"), nullptr);
+    EXPECT_TRUE(server.expired()); // the server went with its form
+    for (const ObjectRef *o : {&s.gObjectServer, &s.gNetworks, &s.gNetwork, &s.gSystem, &s.gSubsystems, &s.gAppDevices,
+                               &s.gAppDevice, &s.gLonMarkObject, &s.gDeviceTemplate, &s.gMonitoredNv})
+        EXPECT_EQ(*o, nullptr);
+    EXPECT_EQ(s.gSplScr, nullptr);
+    EXPECT_EQ(s.gWinUtl, nullptr);
+    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(traces.last(), "[M_LcaPlugIn] Public Sub EndApp()");
+}
+
+TEST_F(EndAppTest, AReportedFailureDoesNotSkipTheLaterSteps)
+{
+    openActuator();
+    model->addFault(lns::FaultRow{0, "system", 0, "56", "call", 73, 1}); // the close is refused
+    EndApp();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].number, 73);
+    EXPECT_EQ(reported[0].module, "M_LcaPlugIn");
+    EXPECT_EQ(reported[0].procedure, "EndApp");
+    EXPECT_EQ(forms::Forms::find("frmLNS"), nullptr);
+    EXPECT_EQ(plugIn().gSystem, nullptr);
+    EXPECT_EQ(plugIn().gWinUtl, nullptr);
+}
+
+TEST_F(EndAppTest, WithoutASessionItDestroysOnlyTheFormsThatExist)
+{
+    forms::Form main("frmMain");
+    EndApp();
+    EXPECT_FALSE(main.isLoaded()); // not created just to be destroyed
+    EXPECT_EQ(forms::Forms::find("frmLNS"), nullptr);
+    EXPECT_TRUE(reported.empty());
+
+    main.load();
+    plugIn().gWinUtl = createObject<Qor_WinUtl>("Qor_WindowsUtility.Qor_WinUtl");
+    EndApp();
+    EXPECT_FALSE(main.isLoaded());
+}
