@@ -141,6 +141,17 @@ TEST_F(RegistrationTest, AnApplicationWithoutItsStartValuesIsAFailedRegistration
     EXPECT_TRUE(run().isTrue());
 }
 
+TEST_F(RegistrationTest, AFailingImportIsAFailedRegistrationWithTheLibrarysOwnMessage)
+{
+    QFile(dir.filePath("lamp.xif")).open(QIODevice::WriteOnly | QIODevice::Truncate); // no XIF any more
+    writeIni(QByteArray("[Device Templates 1.0]\nDeviceTemplate_1=") + kLamp + ",Lamp,lamp.xif\n" +
+             "[LNS Registration 1.0 :DeviceTemplate_1]\nLNS_Reg_1=1\n");
+    EXPECT_FALSE(run().isTrue());
+    EXPECT_FALSE(boxes->shown().empty());
+    EXPECT_FALSE(app(kLamp, 1).has_value());
+    EXPECT_EQ(model->templates(systemId).size(), 1u); // the half-made template is gone again
+}
+
 TEST_F(RegistrationTest, AFailureFindingTheTemplateIsShownWithoutIcon)
 {
     plugIn().gSystem = nullptr;
