@@ -1,8 +1,8 @@
 // Files: existence, pictures, extensions, temporary files, full paths and the folder dialog.
 #include "FilUtl.h"
-#include "FilUtlSeams.h"
 
 #include "automation/ClassRegistry.h"
+#include "forms/Dialogs.h"
 #include "system/Paths.h"
 #include "system/Pictures.h"
 #include "system/TempFiles.h"
@@ -34,12 +34,15 @@ VbBool FilUtl::QorFileExists(QString &File) { return VbBool::fromBool(sys::fileE
 QString FilUtl::QorBrowseForFolder(int32_t &, QString &strTitle, QorBif &nFlags, QString *strDisplayName)
 {
     try {
-        std::optional<filutl::FolderChoice> choice = filutl::browseForFolder(strTitle, nFlags);
-        if (!choice)
+        std::optional<QString> folder = forms::dialogs().browseFolder(forms::FolderRequest{strTitle, nFlags, QString()});
+        if (!folder)
             return QString();
-        if (strDisplayName)
-            *strDisplayName = choice->displayName;
-        return choice->path;
+        if (strDisplayName) {
+            // What the dialog shows for a folder: its own name; the root has none but itself.
+            QString name = QFileInfo(*folder).fileName();
+            *strDisplayName = name.isEmpty() ? *folder : name;
+        }
+        return *folder;
     } catch (const VbError &) {
         return QString();
     }

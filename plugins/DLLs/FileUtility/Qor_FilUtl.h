@@ -35,8 +35,8 @@ public:
     // RelativePath resolved against the folder Path; only leading "../" parts are resolved, a
     // final ".." removes one folder more. Never raises.
     virtual QString QorGetAbsolutePath(const QString &Path, const QString &RelativePath) = 0;
-    // Drive ("X:" at the start, never on Linux paths), folder up to its last "/", name, and the
-    // extension from the first dot of the name on. Always true.
+    // Drive ("X:" when the path begins so; Linux paths have none), folder up to its last "/",
+    // name, and the extension from the first dot of the name on. Always true.
     virtual qor::VbBool QorSplitPath(const QString &sPath, QString &sDrive, QString &sDir, QString &sFileName, QString &sExtension) = 0;
     // The parts joined, with ":", "/" and "." added where they lack. Always true.
     virtual qor::VbBool QorMakePath(QString &sPath, const QString &sDrive, const QString &sDir, const QString &sFileName, const QString &sExtension) = 0;

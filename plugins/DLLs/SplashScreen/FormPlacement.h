@@ -28,3 +28,19 @@ private:
     float m_leftPos = 0, m_topPos = 0;
     std::shared_ptr<Qor_WinUtl> m_winUtl; // created on first use, kept for the window's life
 };
+
+// A library window that stands centred or at a stored position: its Center, LeftPos and TopPos.
+class PlacedForm : public qor::forms::Form {
+public:
+    using Form::Form;
+
+    qor::VbBool Center() const { return qor::VbBool::fromBool(m_placement.center()); }
+    void Center(qor::VbBool value) { m_placement.setCenter(value.isTrue()); }
+    float LeftPos() const { return m_placement.leftPos(); }
+    void LeftPos(float value) { m_placement.setLeftPos(value); }
+    float TopPos() const { return m_placement.topPos(); }
+    void TopPos(float value) { m_placement.setTopPos(value); }
+
+protected:
+    FormPlacement m_placement{*this};
+};

@@ -1,5 +1,6 @@
 // The splash object: the shared window, showing and hiding, position, picture and window values.
 #include "SplScr.h"
+#include "SharedWindow.h"
 
 #include "automation/ClassRegistry.h"
 #include "forms/Forms.h"
@@ -11,17 +12,6 @@ using namespace qor::forms;
 QOR_REGISTER_CLASS(SplScr, "Qor_SplashScreen.Qor_SplScr");
 
 namespace iskel {
-
-std::shared_ptr<frmSplash> sharedSplashWindow()
-{
-    static std::weak_ptr<frmSplash> current;
-    auto window = current.lock();
-    if (!window) {
-        window = std::make_shared<frmSplash>();
-        current = window;
-    }
-    return window;
-}
 
 FontRef fontOf(const ObjectRef &value)
 {
@@ -37,7 +27,7 @@ int32_t wholeTwips(float value) { return rt::toInt32(value); }
 
 } // namespace iskel
 
-SplScr::SplScr() : m_form(iskel::sharedSplashWindow()), m_picture(std::make_shared<Picture>())
+SplScr::SplScr() : m_form(sharedWindow<frmSplash>()), m_picture(std::make_shared<Picture>())
 {
     // Reading the fonts builds the window, hidden and laid out.
     QorSplashProductFont();

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-// Qor_SplScr over the one splash window of the process. Each object holds the window, so the
-// window goes with the last object: nobody is left who could hide it, and the user cannot.
+// Qor_SplScr over the one splash window of the process, which goes with the last object (the user
+// cannot close it, so nobody else could).
 class SplScr : public Qor_SplScr {
 public:
     SplScr();
@@ -146,8 +146,6 @@ private:
 };
 
 namespace iskel {
-// The window every object drives; built when the first object asks for it.
-std::shared_ptr<frmSplash> sharedSplashWindow();
 // The font object a font property is given; Nothing raises 91, another object 13.
 qor::forms::FontRef fontOf(const qor::ObjectRef &value);
 // A place read back: the nearest whole twip, a half to the even one.

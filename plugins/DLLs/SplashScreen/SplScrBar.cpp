@@ -1,9 +1,9 @@
 // The splash object's progress bar: value with the repaint rule, range as text, text, colours,
 // font and place.
-#include "ProgressBarMembers.h"
 #include "SplScr.h"
 
 #include "forms/Forms.h"
+#include "forms/ProgressBar.h"
 #include "runtime/NumberFormats.h"
 #include "runtime/Numbers.h"
 
@@ -14,8 +14,8 @@ namespace {
 int32_t colour(Control &bar, DispId member) { return bar.get(member).toInt32(); }
 } // namespace
 
-ObjectRef SplScr::QorSplashProgressBarFont() { return form().Qorpgb().get(iskel::bar::Font).toObject(); }
-void SplScr::QorSplashProgressBarFont(const ObjectRef &Value) { form().Qorpgb().putRef(iskel::bar::Font, Value); }
+ObjectRef SplScr::QorSplashProgressBarFont() { return form().Qorpgb().get(Mid::Font).toObject(); }
+void SplScr::QorSplashProgressBarFont(const ObjectRef &Value) { form().Qorpgb().putRef(Mid::Font, Value); }
 
 QString SplScr::QorSplashProgressBarMax() { return rt::cstr(form().ProgressBarMax()); }
 void SplScr::QorSplashProgressBarMax(const QString &Value) { form().ProgressBarMax(rt::textToInt16(Value)); }
@@ -29,10 +29,10 @@ void SplScr::QorSplashProgressBarVisible(VbBool Value)
     form().ResizeWindow();
 }
 
-int16_t SplScr::QorSplashProgressBarValue() { return form().Qorpgb().get(iskel::bar::Value).toInt16(); }
+int16_t SplScr::QorSplashProgressBarValue() { return form().Qorpgb().get(ProgressBar::IdValue).toInt16(); }
 void SplScr::QorSplashProgressBarValue(int16_t Value)
 {
-    form().Qorpgb().put(iskel::bar::Value, Variant(Value));
+    form().Qorpgb().put(ProgressBar::IdValue, Variant(Value));
     if (m_repaint.due()) {
         form().refresh();
         m_repaint.done();
@@ -43,12 +43,12 @@ void SplScr::QorSplashProgressBarValue(int16_t Value)
 QString SplScr::QorSplashProgressBarText() { return form().ProgressBarText(); }
 void SplScr::QorSplashProgressBarText(const QString &Value) { form().ProgressBarText(Value); }
 
-int32_t SplScr::QorSplashProgressBarTextColor() { return colour(form().Qorpgb(), iskel::bar::TextColor); }
-void SplScr::QorSplashProgressBarTextColor(int32_t Value) { form().Qorpgb().put(iskel::bar::TextColor, Variant(Value)); }
-int32_t SplScr::QorSplashProgressBarBackColor() { return colour(form().Qorpgb(), iskel::bar::BackColor); }
-void SplScr::QorSplashProgressBarBackColor(int32_t Value) { form().Qorpgb().put(iskel::bar::BackColor, Variant(Value)); }
-int32_t SplScr::QorSplashProgressBarBarColor() { return colour(form().Qorpgb(), iskel::bar::FillColor); }
-void SplScr::QorSplashProgressBarBarColor(int32_t Value) { form().Qorpgb().put(iskel::bar::FillColor, Variant(Value)); }
+int32_t SplScr::QorSplashProgressBarTextColor() { return colour(form().Qorpgb(), ProgressBar::IdTextColor); }
+void SplScr::QorSplashProgressBarTextColor(int32_t Value) { form().Qorpgb().put(ProgressBar::IdTextColor, Variant(Value)); }
+int32_t SplScr::QorSplashProgressBarBackColor() { return colour(form().Qorpgb(), ProgressBar::IdBackColor); }
+void SplScr::QorSplashProgressBarBackColor(int32_t Value) { form().Qorpgb().put(ProgressBar::IdBackColor, Variant(Value)); }
+int32_t SplScr::QorSplashProgressBarBarColor() { return colour(form().Qorpgb(), ProgressBar::IdFillColor); }
+void SplScr::QorSplashProgressBarBarColor(int32_t Value) { form().Qorpgb().put(ProgressBar::IdFillColor, Variant(Value)); }
 
 void SplScr::QorSplashProgressBarTopPos(int32_t Value)
 {

@@ -1,5 +1,4 @@
 #include "frmSplash.h"
-#include "ProgressBarMembers.h"
 #include "SplashLayout.h"
 
 #include "forms/Forms.h"
@@ -30,7 +29,7 @@ void designLine(Label &line, float left, float top, FontRef font, int32_t colour
 }
 } // namespace
 
-frmSplash::frmSplash() : Form(QStringLiteral("frmSplash"))
+frmSplash::frmSplash() : PlacedForm(QStringLiteral("frmSplash"))
 {
     Load = [this] { FrameWidth(kDesignMargin); };
     QueryUnload = [](int16_t &cancel, int16_t unloadMode) {
@@ -55,9 +54,9 @@ void frmSplash::design()
 
     auto &bar = add<ProgressBar>(QStringLiteral("Qorpgb"), -1, &frame);
     bar.move(135, 0, 2625, 225);
-    bar.put(iskel::bar::TextColor, Variant(kWindowText));
-    bar.put(iskel::bar::FillColor, Variant(kBlue));
-    bar.putRef(iskel::bar::Font, FontObject::create(QStringLiteral("MS Sans Serif"), 8.25f));
+    bar.put(ProgressBar::IdTextColor, Variant(kWindowText));
+    bar.put(ProgressBar::IdFillColor, Variant(kBlue));
+    bar.putRef(Mid::Font, FontObject::create(QStringLiteral("MS Sans Serif"), 8.25f));
 
     const int32_t lineColours[6] = {kLightYellow, kLightYellow, kLightYellow, 0, 0, 0};
     for (int16_t i = 0; i < 6; ++i) {
@@ -84,12 +83,12 @@ void frmSplash::Display()
     doEvents();
 }
 
-int16_t frmSplash::ProgressBarMax() { return Qorpgb().get(iskel::bar::Max).toInt16(); }
-void frmSplash::ProgressBarMax(int16_t value) { Qorpgb().put(iskel::bar::Max, Variant(value)); }
-int16_t frmSplash::ProgressBarMin() { return Qorpgb().get(iskel::bar::Min).toInt16(); }
-void frmSplash::ProgressBarMin(int16_t value) { Qorpgb().put(iskel::bar::Min, Variant(value)); }
-QString frmSplash::ProgressBarText() { return Qorpgb().get(iskel::bar::Text).toString(); }
-void frmSplash::ProgressBarText(const QString &value) { Qorpgb().put(iskel::bar::Text, Variant(value)); }
+int16_t frmSplash::ProgressBarMax() { return Qorpgb().get(ProgressBar::IdMax).toInt16(); }
+void frmSplash::ProgressBarMax(int16_t value) { Qorpgb().put(ProgressBar::IdMax, Variant(value)); }
+int16_t frmSplash::ProgressBarMin() { return Qorpgb().get(ProgressBar::IdMin).toInt16(); }
+void frmSplash::ProgressBarMin(int16_t value) { Qorpgb().put(ProgressBar::IdMin, Variant(value)); }
+QString frmSplash::ProgressBarText() { return Qorpgb().get(ProgressBar::IdText).toString(); }
+void frmSplash::ProgressBarText(const QString &value) { Qorpgb().put(ProgressBar::IdText, Variant(value)); }
 
 void frmSplash::FrameWidth(int16_t value)
 {

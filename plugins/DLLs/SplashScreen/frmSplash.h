@@ -12,18 +12,12 @@
 // and eight text lines over it, a right-hand column of five of those lines, and centring on every
 // layout. The user cannot close it. Its window values (centring, stored position, pins) outlive
 // the destruction of its elements; every build sets the margin to 45 again.
-class frmSplash : public qor::forms::Form {
+class frmSplash : public PlacedForm {
 public:
     frmSplash();
 
     // Shows the window modeless, lays it out and processes pending events once.
     void Display();
-    qor::VbBool Center() const { return qor::VbBool::fromBool(m_placement.center()); }
-    void Center(qor::VbBool value) { m_placement.setCenter(value.isTrue()); }
-    float LeftPos() const { return m_placement.leftPos(); }
-    void LeftPos(float value) { m_placement.setLeftPos(value); }
-    float TopPos() const { return m_placement.topPos(); }
-    void TopPos(float value) { m_placement.setTopPos(value); }
     int16_t ProgressBarMax();
     void ProgressBarMax(int16_t value);
     int16_t ProgressBarMin();
@@ -57,7 +51,6 @@ protected:
 private:
     void ArrangeLabels();
 
-    FormPlacement m_placement{*this};
     int16_t m_frameWidth = 45;
     std::array<bool, 5> m_linePins{};
 };

@@ -6,7 +6,8 @@
 
 // Window and control helpers. Forms, controls and forms collections belong to the caller and are
 // reached late-bound by member name: Width, Height, Left, Top, Move, ListCount, List, ListIndex,
-// ItemData, Count, Name, ForeColor, Text, Value, and Unload to unload a form.
+// ItemData, Count, Name, ForeColor, Text and Value. A form of the forms layer is unloaded from
+// code, another object through its Unload member. The screen is the forms layer's Screen.
 class Qor_WinUtl : public qor::AutomationObject {
 public:
     // Centres CenterForm over ParentForm (when given and not nothing) or on the screen, keeping it

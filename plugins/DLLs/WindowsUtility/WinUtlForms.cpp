@@ -1,8 +1,9 @@
 // Placing forms and finding them in the caller's forms collection.
 #include "WinUtl.h"
-#include "WinUtlSeams.h"
 
 #include "automation/ClassRegistry.h"
+#include "forms/Form.h"
+#include "forms/Forms.h"
 
 using namespace qor;
 
@@ -22,8 +23,7 @@ void centreOverParent(Frame<void> &f, Dispatch &form, Dispatch &parent, const ch
             result = 0;
     });
     f.step([&] {
-        QSizeF screen = winutl::screenSizeTwips();
-        float screenSize = float(horizontal ? screen.width() : screen.height());
+        float screenSize = horizontal ? forms::Screen::width() : forms::Screen::height();
         float formSize = single(form, size);
         if (result + formSize > screenSize && formSize < screenSize)
             result = screenSize - formSize;
@@ -34,8 +34,7 @@ void centreOverParent(Frame<void> &f, Dispatch &form, Dispatch &parent, const ch
 void centreOnScreen(Frame<void> &f, Dispatch &form, const char *size, bool horizontal, float &result)
 {
     f.step([&] {
-        QSizeF screen = winutl::screenSizeTwips();
-        float screenSize = float(horizontal ? screen.width() : screen.height());
+        float screenSize = horizontal ? forms::Screen::width() : forms::Screen::height();
         float formSize = single(form, size);
         result = formSize < screenSize ? (screenSize - formSize) / 2 : screenSize / 2;
     });
@@ -83,7 +82,12 @@ VbBool WinUtl::QorUnloadForm(QString &Name, ObjectRef &FormsCollection)
                     found = formAt(*FormsCollection, i);
             });
         f.step([&] {
-            if (found)
+            if (!found)
+                return;
+            // A form of the forms layer unloads from code; any other object by its Unload member.
+            if (auto *form = dynamic_cast<forms::Form *>(found.get()))
+                form->unload();
+            else
                 found->call(QStringLiteral("Unload"));
         });
         f.result = VbBool::fromBool(!Err().isSet());

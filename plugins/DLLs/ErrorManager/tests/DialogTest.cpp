@@ -10,8 +10,6 @@
 #include "runtime/Cp1252.h"
 
 #include <QAbstractButton>
-#include <QGuiApplication>
-#include <QScreen>
 
 using namespace qor::forms;
 
@@ -211,7 +209,7 @@ TEST_F(DialogTest, CentredOverTheParentFormOrTheScreen)
         click("cmdGoFurther");
     });
     onError(6);
-    // The window helpers centre on the primary screen as Qt reports it.
-    const float screenWidth = QGuiApplication::primaryScreen()->size().width() * 15.0f;
+    // The window helpers centre on the forms layer's screen.
+    const float screenWidth = Screen::width();
     EXPECT_NEAR(left, (screenWidth - form().width()) / 2, 1);
 }

@@ -1,8 +1,8 @@
-#include "FilUtlSeams.h"
 #include "Qor_FilUtl.h"
 #include "RaisedError.h"
 
 #include "automation/ClassRegistry.h"
+#include "forms/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +15,7 @@ using namespace qor;
 namespace {
 class FilUtlTest : public ::testing::Test {
 protected:
-    void TearDown() override { filutl::setFolderBrowser({}); }
+    void TearDown() override { forms::installDialogs(nullptr); }
 
     QString write(const QString &name, const QByteArray &bytes)
     {
@@ -159,25 +159,26 @@ TEST_F(FilUtlTest, TempFileKeepsAThreeCharacterPrefixOrTakesTheLibrarysName)
 
 TEST_F(FilUtlTest, BrowseForFolderReturnsTheChoiceOrNothing)
 {
-    QString title = "Choose", display = "before", shownTitle;
-    int32_t owner = 0, shownFlags = 0;
+    auto dialogs = std::make_shared<forms::ScriptedDialogs>();
+    forms::installDialogs(dialogs);
+    QString title = "Choose", display = "before";
+    int32_t owner = 0;
     QorBif flags = BIF_RETURNONLYFSDIRS;
-    filutl::setFolderBrowser([&](const QString &t, int32_t f) -> std::optional<filutl::FolderChoice> {
-        shownTitle = t;
-        shownFlags = f;
-        return std::nullopt;
-    });
+
+    dialogs->answerCancel();
     EXPECT_EQ(fil->QorBrowseForFolder(owner, title, flags, &display), "");
     EXPECT_EQ(display, "before");
-    EXPECT_EQ(shownTitle, "Choose");
-    EXPECT_EQ(shownFlags, 1);
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->last().kind, "Folder");
+    EXPECT_EQ(dialogs->last().title, "Choose");
+    EXPECT_EQ(dialogs->last().flags, 1);
 
-    filutl::setFolderBrowser([](const QString &, int32_t) { return std::optional(filutl::FolderChoice{"data", "/srv/data"}); });
+    dialogs->answerFile("/srv/data");
     EXPECT_EQ(fil->QorBrowseForFolder(owner, title, flags, &display), "/srv/data");
     EXPECT_EQ(display, "data");
+    dialogs->answerFile("/");
+    EXPECT_EQ(fil->QorBrowseForFolder(owner, title, flags, &display), "/");
+    EXPECT_EQ(display, "/");
+    dialogs->answerFile("/srv/data");
     EXPECT_EQ(fil->QorBrowseForFolder(owner, title, flags), "/srv/data");
-
-    filutl::setFolderBrowser([](const QString &, int32_t) { return std::optional(filutl::FolderChoice{"Network", ""}); });
-    EXPECT_EQ(fil->QorBrowseForFolder(owner, title, flags, &display), "");
-    EXPECT_EQ(display, "Network");
 }

@@ -1,12 +1,14 @@
 #include "Qor_WinUtl.h"
 #include "RaisedError.h"
 #include "WinUtlFakes.h"
-#include "WinUtlSeams.h"
 
 #include "automation/ClassRegistry.h"
+#include "forms/Form.h"
+#include "forms/Forms.h"
 #include "runtime/Clock.h"
 #include "runtime/Numbers.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace qor;
@@ -18,13 +20,9 @@ protected:
     void SetUp() override
     {
         util = createObject<Qor_WinUtl>(QStringLiteral("Qor_WindowsUtility.Qor_WinUtl"));
-        winutl::setScreenSize([] { return QSizeF(15360, 11520); }); // 1024 x 768 pixels
+        qputenv("QOR_SCREEN_SIZE", "1024x768"); // 15360 x 11520 twips
     }
-    void TearDown() override
-    {
-        winutl::setScreenSize({});
-        rt::resetDecimalSeparatorFromLocale();
-    }
+    void TearDown() override { rt::resetDecimalSeparatorFromLocale(); }
     std::shared_ptr<Qor_WinUtl> util;
 };
 
@@ -84,7 +82,6 @@ TEST_F(WinUtlTest, FormCenterSkipsFailingStepsAndNeverRaises)
     EXPECT_FLOAT_EQ(valueOf(form, 2), 2000); // vertical still done
     EXPECT_FALSE(Err().isSet());             // the caller's error state is untouched
 
-    winutl::setScreenSize([]() -> QSizeF { raiseError(ErrNo::ObjectNotSet); });
     ObjectRef nothing, noMove = std::make_shared<ScriptObject>();
     EXPECT_EQ(raisedError([&] { util->QorFormCenter(nothing); }), 0);
     EXPECT_EQ(raisedError([&] { util->QorFormCenter(noMove); }), 0);
@@ -256,4 +253,34 @@ TEST_F(WinUtlTest, PauseWaitsOnTheMonotonicClock)
         util->QorPause(none);
         EXPECT_EQ(clock.sleptMs(), 2000);
     }
+}
+
+TEST_F(WinUtlTest, RealFormsAreCentredFoundAndUnloaded)
+{
+    static int argc = 1;
+    static char name[] = "WindowsUtility_tests";
+    static char *argv[] = {name, nullptr};
+    static QApplication app(argc, argv); // offscreen under the tests
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    auto info = std::make_shared<forms::Form>("frmLonWorksInfo", [](forms::Form &f) {
+        f.setWidth(4560);
+        f.setHeight(2640);
+    });
+    auto main = std::make_shared<forms::Form>("frmMain");
+    info->load();
+    main->load();
+    ObjectRef infoRef = info, loaded = forms::Forms::object();
+
+    util->QorFormCenter(infoRef);
+    EXPECT_FLOAT_EQ(info->left(), (15360 - 4560) / 2);
+    EXPECT_FLOAT_EQ(info->top(), (11520 - 2640) / 2);
+
+    QString infoName = "frmLonWorksInfo", mainName = "frmMain";
+    EXPECT_EQ(util->QorFormIsLoaded(infoName, loaded), VbTrue);
+    EXPECT_EQ(util->QorUnloadForm(infoName, loaded), VbTrue);
+    EXPECT_FALSE(info->isLoaded());
+    EXPECT_EQ(util->QorFormIsLoaded(infoName, loaded), VbFalse);
+    EXPECT_EQ(util->QorFormIsLoaded(mainName, loaded), VbTrue);
+    main->unload();
 }
