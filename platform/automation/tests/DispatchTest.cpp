@@ -1,20 +1,15 @@
 #include "automation/ClassRegistry.h"
 #include "automation/Dispatch.h"
 
+#include "../../runtime/tests/RuntimeTestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace qor;
 
+using rt::test::errorOf;
+
 namespace {
-int32_t errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const VbError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 class Counter : public DispatchObject {
 public:

@@ -2,28 +2,15 @@
 #include "automation/Variant.h"
 #include "runtime/Numbers.h"
 
+#include "../../runtime/tests/RuntimeTestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace qor;
 
-namespace {
-int32_t errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const VbError &e) {
-        return e.number();
-    }
-    return 0;
-}
+using rt::test::errorOf;
 
-struct DecimalPoint : ::testing::Test {
-    void SetUp() override { rt::setDecimalSeparator('.'); }
-    void TearDown() override { rt::setDecimalSeparator('.'); }
-};
-} // namespace
-
-using VariantConversion = DecimalPoint;
+using VariantConversion = rt::test::DecimalPointFixture;
 
 TEST_F(VariantConversion, IntegerConversionsRoundHalfToEvenAndCheckRange)
 {

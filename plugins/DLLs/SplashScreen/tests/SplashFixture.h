@@ -34,7 +34,7 @@ protected:
     // centring helper, which measures the primary screen.
     static float centredLeft(float width) { return (screenTwips().width() - width) / 2; }
     static float centredTop(float height) { return (screenTwips().height() - height) / 2; }
-    static QSizeF screenTwips() { return QSizeF(QGuiApplication::primaryScreen()->geometry().size()) * 15; }
+    static QSizeF screenTwips() { return QSizeF(qor::forms::Screen::width(), qor::forms::Screen::height()); }
     static qor::forms::Label &line(int16_t i) { return window().ctl<qor::forms::Label>(QStringLiteral("lbl"), i); }
 
     std::shared_ptr<Qor_SplScr> splash;
