@@ -1,0 +1,78 @@
+#include "M_Resources.h"
+
+#include "LibraryRef.h"
+#include "PlugInSettings.h"
+#include "Qor_StrUtl.h"
+#include "SessionState.h"
+#include "SkippingFailures.h"
+
+#include "runtime/Numbers.h"
+#include "system/Resources.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace qor::framework {
+
+namespace {
+const QString kPartSeparator = QStringLiteral("\u00A6");
+const QString kLineBreak = QStringLiteral("\u00B6");
+} // namespace
+
+QString gLoadResString(int16_t Id, int16_t &Part)
+{
+    QString text;
+    skippingFailures([&](auto &f) {
+        f.step([&] {
+            if (Part == 0)
+                Part = 1;
+        });
+        f.step([&] {
+            const int16_t entry = rt::checkedInt16(int64_t(Id) + plugIn().gLanguageOffset);
+            text = sys::ResourceSet(plugInSettings().resourceRoot).loadString(entry);
+        });
+        f.step([&] {
+            QString separator = kPartSeparator;
+            text = library(plugIn().gStrUtl).QorGetString(text, &Part, &separator);
+        });
+        f.step([&] { text.replace(kLineBreak, QStringLiteral("\r\n")); });
+    });
+    return text;
+}
+
+QString gLoadResString(int16_t Id, int Part)
+{
+    int16_t part = int16_t(Part);
+    return gLoadResString(Id, part);
+}
+
+forms::PictureRef gLoadResPicture(int16_t Id)
+{
+    // Decoded from memory: the picture never passes through a temporary file.
+    forms::PictureRef picture;
+    skippingFailures([&](auto &f) {
+        f.step([&] {
+            const QImage image = sys::ResourceSet(plugInSettings().resourceRoot).picture(Id);
+            if (!image.isNull())
+                picture = forms::pictureFromImage(image);
+        });
+    });
+    return picture ? picture : std::make_shared<forms::Picture>();
+}
+
+VbBool gFileExists(const QString &Path)
+{
+    // Opened and closed at once; a folder is no file that can be read.
+    if (Path.isEmpty() || !QFileInfo(Path).isFile())
+        return VbFalse;
+    QFile file(Path);
+    return VbBool::fromBool(file.open(QIODevice::ReadOnly));
+}
+
+QString fillPlaceHolders(QString Text, std::vector<Variant> Values)
+{
+    VariantArray values{0, std::move(Values)};
+    return library(plugIn().gStrUtl).QorPlaceHolder(Text, values);
+}
+
+} // namespace qor::framework

@@ -1,0 +1,11 @@
+#include "SessionLinks.h"
+
+namespace qor::framework {
+
+SessionLinks &sessionLinks()
+{
+    static SessionLinks links;
+    return links;
+}
+
+} // namespace qor::framework

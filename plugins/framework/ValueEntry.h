@@ -1,0 +1,35 @@
+#pragma once
+#include "automation/VbBool.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace qor::forms {
+class TextBox;
+}
+
+// Numeric fields of the main dialog: a text box shows a value V in display units, the CP mirror
+// record holds V times a factor as a 32-bit integer. Ranges are in display units, except for
+// markInvalidValue, which works on record values.
+namespace qor::framework {
+
+// The number a text box's text begins with ("," read as "."); an empty or non-numeric text is 0.
+// A number beyond the range of a double reads as the largest double of its sign.
+double leadingValue(const QString &Text, bool CommaAsPoint);
+
+// Value when it lies in Min..Max; else shows message MsgId (text 1411, the value, "is too high" or
+// "is too low", Min, Max, the name text NameId and the value set) and returns the bound passed.
+double CheckRange(double Value, double Min, double Max, int16_t MsgId, int16_t NameId);
+
+// One step of Box's value by Step, up or down, done whole or not at all and never from a value
+// outside Min..Max; the new text formatted with Format ("0", "0.0", ...). Nothing when Box is
+// disabled.
+void StepTextBoxValue(forms::TextBox &Box, double Min, double Max, VbBool Up, double Step, const QString &Format);
+
+// A record value outside Min..Max sets Invalid and colours Box red; a value inside changes nothing.
+void markInvalidValue(forms::TextBox &Box, int32_t Value, int32_t Min, int32_t Max, VbBool &Invalid);
+
+// V times Factor rounded half to even, held to the 32-bit range.
+int32_t deviceValue(double V, int32_t Factor);
+
+} // namespace qor::framework
