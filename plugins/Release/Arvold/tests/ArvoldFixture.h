@@ -8,6 +8,7 @@
 #include "SessionState.h"
 #include "frmLNS.h"
 
+#include "DemoDevice.h"
 #include "RecordingSplash.h"
 
 #include "automation/ClassRegistry.h"
@@ -55,8 +56,8 @@ protected:
     QString format(int cp) { return gCps()[size_t(cp)]->get(9).toString(); }
 
     QTemporaryDir dir;
-    std::unique_ptr<lns::NetworkDb> db;
-    std::unique_ptr<lns::NetworkModel> model;
+    arvoldsupport::DemoNetwork network;
+    lns::NetworkModel *model = nullptr;
     int64_t deviceId = 0;
     // The splash bar's values in the order they were set.
     QStringList splashProgress() const;
