@@ -3,6 +3,7 @@
 #include "CpTransfer.h"
 #include "ValueBoxes.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -72,6 +73,23 @@ TEST_F(DialogFixture, LampFeedbackShowsStateAndLevelWithoutChangingParameters)
     }
     EXPECT_FALSE(frmMain().changedFlag());
     EXPECT_FALSE(frmMain().CommandButton(2).enabled());
+}
+
+TEST_F(DialogFixture, LampUpdatesFromAnotherProcessReachTheOperationPage)
+{
+    display();
+    int64_t nvId = 0;
+    for (const auto &o : model->deviceObjects(deviceId))
+        for (const auto &n : model->nvs(o.id))
+            if (n.name == "nvoLampValue")
+                nvId = n.id;
+    model->setNvRaw(nvId, QByteArray("\x96\x01", 2), "another process");
+    QDeadlineTimer deadline(5000);
+    while (box(kLampStateBox).text() != "On" && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(box(kLampStateBox).text(), "On");
+    EXPECT_EQ(box(kLampLevelBox).text(), "75.0");
+    EXPECT_FALSE(frmMain().changedFlag());
 }
 
 TEST_F(DialogFixture, SendWritesTheCpsWithTheModePropertySetAroundTheWrites)
