@@ -42,6 +42,16 @@ frmMain_Form &DialogFixture::display()
     return frmMain();
 }
 
+int64_t DialogFixture::lampNvId()
+{
+    for (const auto &o : model->deviceObjects(deviceId))
+        for (const auto &n : model->nvs(o.id))
+            if (n.name == "nvoLampValue")
+                return n.id;
+    ADD_FAILURE() << "no lamp network variable";
+    return 0;
+}
+
 QStringList DialogFixture::messages() const
 {
     QStringList out;

@@ -26,6 +26,8 @@ protected:
     forms::TextBox &box(int16_t i) { return frmMain().TextBox(i); }
     forms::CheckBox &check(int16_t i) { return frmMain().ctl<forms::CheckBox>("CheckBox", i); }
     forms::OptionButton &option(int16_t i) { return frmMain().ctl<forms::OptionButton>("OptionButton", i); }
+    // The device's lamp feedback network variable in the database.
+    int64_t lampNvId();
     // The message boxes shown so far, line breaks as "|".
     QStringList messages() const;
     // The observation log of the object server from entry `from` on.

@@ -50,11 +50,7 @@ TEST_F(DialogFixture, DisplayWithoutAFoundDeviceKeepsTheCaption)
 TEST_F(DialogFixture, LampFeedbackShowsStateAndLevelWithoutChangingParameters)
 {
     display();
-    int64_t nvId = 0;
-    for (const auto &o : model->deviceObjects(deviceId))
-        for (const auto &n : model->nvs(o.id))
-            if (n.name == "nvoLampValue")
-                nvId = n.id;
+    const int64_t nvId = lampNvId();
     struct Case {
         QByteArray raw;
         int32_t tag;
@@ -78,11 +74,7 @@ TEST_F(DialogFixture, LampFeedbackShowsStateAndLevelWithoutChangingParameters)
 TEST_F(DialogFixture, LampUpdatesFromAnotherProcessReachTheOperationPage)
 {
     display();
-    int64_t nvId = 0;
-    for (const auto &o : model->deviceObjects(deviceId))
-        for (const auto &n : model->nvs(o.id))
-            if (n.name == "nvoLampValue")
-                nvId = n.id;
+    const int64_t nvId = lampNvId();
     model->setNvRaw(nvId, QByteArray("\x96\x01", 2), "another process");
     QDeadlineTimer deadline(5000);
     while (box(kLampStateBox).text() != "On" && !deadline.hasExpired())
