@@ -3,6 +3,8 @@
 #include "CpTransfer.h"
 #include "ValueBoxes.h"
 
+#include "forms/ProgressBar.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -316,5 +318,20 @@ TEST_F(DialogFixture, ParameterFileRoundTripsTheRecord)
     frmMain().LoadParameters();
     EXPECT_EQ(CpMirrorVar(), saved);
     EXPECT_EQ(box(0).text(), "42");
+    EXPECT_TRUE(frmMain().changedFlag());
+}
+
+TEST_F(DialogFixture, ASendLeftThroughTheErrorManagerLeavesTheDialogUsable)
+{
+    display();
+    box(0).setText("50");
+    model->addFault(lns::FaultRow{0, "system", 0, "5", "put", 70, 1}); // the mode property is refused
+    answer = 2;
+    hooks().WriteParameters();
+    EXPECT_EQ(reported, std::vector<int32_t>{70});
+    EXPECT_TRUE(frmMain().enabled());
+    EXPECT_EQ(frmMain().mousePointer(), 0);
+    EXPECT_FALSE(frmMain().ProgressBar().visible());
+    EXPECT_EQ(deviceRaw("DefaultOn"), QByteArray("\x00\x64", 2)); // nothing was sent
     EXPECT_TRUE(frmMain().changedFlag());
 }
