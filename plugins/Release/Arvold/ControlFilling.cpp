@@ -1,0 +1,99 @@
+// Filling the light controller's pages from the CP mirror record. Setting a control runs the same
+// handlers as a user's change (the record follows what the controls show); the fill clears the
+// changed flag at its end.
+#include "ArvoldDevice.h"
+
+#include "Choices.h"
+#include "CpMirror.h"
+#include "ValueBoxes.h"
+
+#include "M_Resources.h"
+#include "MainDialogHooks.h"
+#include "frmMain.h"
+
+#include "forms/Buttons.h"
+#include "forms/Dialogs.h"
+#include "forms/Labels.h"
+#include "runtime/NumberFormats.h"
+
+namespace arvold {
+
+using namespace qor;
+using namespace qor::framework;
+
+namespace {
+void showBox(int16_t index)
+{
+    const ValueBox &b = *valueBox(index);
+    frmMain().TextBox(index).setText(rt::formatWhole(double(CpMirrorVar()[b.field]) / b.factor));
+}
+
+void showBoxes(int16_t from, int16_t to)
+{
+    for (int16_t i = from; i <= to; ++i)
+        showBox(i);
+}
+
+void showCheckBox(int16_t index)
+{
+    frmMain().ctl<forms::CheckBox>(QStringLiteral("CheckBox"), index).setValue(CpMirrorVar()[flagBox(index)->field] != kFlagOff ? 1 : 0);
+}
+
+void select(int16_t button)
+{
+    frmMain().ctl<forms::OptionButton>(QStringLiteral("OptionButton"), button).setValue(true);
+}
+
+// An application group: value v selects its button v; any other value leaves the group and, where
+// `error` is given, says so.
+void showApplication(GroupId group, int field, const char *error)
+{
+    const OptionGroup &g = optionGroups()[size_t(group)];
+    const int32_t v = CpMirrorVar()[field];
+    if (v >= 0 && v < int32_t(g.buttons.size()))
+        select(g.buttons[size_t(v)]);
+    else if (error)
+        forms::msgBox(QString::fromLatin1(error), forms::MsgBoxStyle::OKOnly);
+}
+} // namespace
+
+void ArvoldDevice::SetGeneralControls()
+{
+    const CpMirrorRecord &r = CpMirrorVar();
+    showBoxes(0, 3);
+    showBox(1);
+    showCheckBox(0);
+    showCheckBox(1);
+    showBoxes(4, 7);
+    // The last selection stands: normal operation wins over disabled by clock, which wins over
+    // on/off value by clock; with no flag at 0 the group keeps its selection. The flags are taken
+    // before selecting, since each selection's click rewrites all three.
+    const int32_t alwaysEnabled = r[OccupancyManualAlwaysEnabled];
+    const int32_t disabledByClock = r[OccupancyManualEnabledDisabledByClock];
+    if (r[OccupancyManualOnOffByClock] == 0)
+        select(5);
+    if (disabledByClock == 0)
+        select(4);
+    if (alwaysEnabled == 0)
+        select(3);
+    showApplication(OccupancyApplication, OccupancyAppSelect, "Error : OccAppSelect...");
+    showBoxes(8, 13);
+    showCheckBox(2);
+    showCheckBox(3);
+    showApplication(DaylightApplication, DaylightAppSelect, nullptr);
+    showBoxes(14, 25);
+    for (int16_t i = 0; i < 4; ++i)
+        showCheckBox(int16_t(14 + i));
+    for (int16_t i = 0; i < 4; ++i)
+        showCheckBox(int16_t(19 + i));
+    showApplication(ManualApplication, ManualAppSelect, "Error : ManAppSelect...");
+
+    VbBool &interfaceError = mainDialogValues().gInterfaceError;
+    if (interfaceError.isTrue())
+        forms::msgBox(gLoadResString(1524, 1), forms::MsgBoxStyle::Critical);
+    interfaceError = VbFalse;
+    frmMain().setChangedFlag(false);
+    frmMain().CommandButton(2).setEnabled(false);
+}
+
+} // namespace arvold

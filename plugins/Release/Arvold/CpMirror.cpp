@@ -1,0 +1,11 @@
+#include "CpMirror.h"
+
+namespace arvold {
+
+CpMirrorRecord &CpMirrorVar()
+{
+    static CpMirrorRecord record;
+    return record;
+}
+
+} // namespace arvold

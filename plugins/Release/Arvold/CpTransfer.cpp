@@ -1,0 +1,185 @@
+#include "CpTransfer.h"
+
+#include "CpSet.h"
+
+#include "CpAccess.h"
+#include "LibraryRef.h"
+#include "MainDialogLink.h"
+#include "SessionState.h"
+
+#include "SkippingFailures.h"
+#include "automation/ErrorFrame.h"
+#include "automation/ScopeGuard.h"
+#include "runtime/Numbers.h"
+
+#include "Qor_SplScr.h"
+#include "Qor_StrUtl.h"
+
+#include <optional>
+
+namespace arvold {
+
+using namespace qor;
+using namespace qor::framework;
+
+namespace {
+constexpr DispId kCpValue = 5, kCpFormat = 9, kSetElement = 16, kGetElement = 17;
+constexpr DispId kDeviceInterface = 9, kDeviceCall39 = 39;
+constexpr int16_t kUnchanged = -1;
+const QString kRaw = QStringLiteral("RAW");
+const QString kModule = QStringLiteral("M_PlugIn");
+
+void mainProgress(int16_t value)
+{
+    if (value == kUnchanged)
+        return;
+    if (MainDialogFrame *d = mainDialog())
+        d->setProgressBarValue(value);
+}
+
+void splashProgress(int16_t value)
+{
+    if (value != kUnchanged)
+        library(plugIn().gSplScr).QorSplashProgressBarValue(value);
+}
+
+int32_t fromTabString(QString text, int16_t bytes)
+{
+    return library(plugIn().gStrUtl).QorTabStringToDec(text, bytes);
+}
+
+QString toTabString(int32_t value, int16_t bytes)
+{
+    return library(plugIn().gStrUtl).QorDecToTabString(value, bytes);
+}
+
+// Switches a CP to "RAW" for the lifetime of the object and gives it its own format back on
+// every way out, also when a step is left through the error manager.
+class RawFormat {
+public:
+    explicit RawFormat(const ObjectRef &cp) : m_cp(cp)
+    {
+        m_saved = object(cp).get(kCpFormat).toString();
+        object(cp).put(kCpFormat, Variant(kRaw));
+    }
+    ~RawFormat()
+    {
+        ignoring([&](auto &f) { f.step([&] { m_cp->put(kCpFormat, Variant(*m_saved)); }); });
+    }
+    RawFormat(const RawFormat &) = delete;
+    RawFormat &operator=(const RawFormat &) = delete;
+
+private:
+    ObjectRef m_cp;
+    std::optional<QString> m_saved;
+};
+
+// Element i of an array CP into its field: a level as a tab string, a used flag as a number.
+void readElements(const CpDescriptor &d, const ObjectRef &cp)
+{
+    RawFormat raw(cp);
+    for (int i = 0; i < d.elements(); ++i) {
+        Args index{Variant(int32_t(i))};
+        QString text = object(cp).call(kGetElement, index).toString();
+        CpMirrorVar()[d.fieldOf(i)] =
+            d.kind == CpKind::PresetLevel ? fromTabString(text, d.bytes) : rt::textToInt32(text);
+        mainProgress(d.mainProgress[size_t(i)]);
+        splashProgress(d.splashProgress[size_t(i)]);
+    }
+}
+
+QString elementText(const CpDescriptor &d, int32_t field)
+{
+    return d.kind == CpKind::PresetLevel ? toTabString(field, d.bytes) : QString::number(field);
+}
+} // namespace
+
+void FetchCPs()
+{
+    traced({kModule, QStringLiteral("FetchCPs"), QStringLiteral("[M_PlugIn] Public Sub FetchCPs()")}, [&](auto &f) {
+        for (int i = 0; i < kCpCount; ++i)
+            f.step(i + 1, [&] {
+                FetchCp(QString::fromLatin1(cpSet()[size_t(i)].name), kCpSection, plugIn().gLonMarkObject,
+                        gCps()[size_t(i)]);
+            });
+    });
+}
+
+void CheckCp()
+{
+    if (traceHook())
+        traceHook()(QStringLiteral("[M_PlugIn] Public Sub CheckCp()"));
+    skippingFailures([&](auto &f) {
+        ObjectRef &cp = gCps()[0];
+        std::optional<QString> saved;
+        f.step([&] { saved = object(cp).get(kCpFormat).toString(); });
+        f.step([&] { object(cp).put(kCpFormat, Variant(kRaw)); });
+        f.step([&] { CpMirrorVar()[DefaultOn] = fromTabString(object(cp).get(kCpValue).toString(), 2); });
+        f.step([&] { object(cp).put(kCpFormat, Variant(saved.value_or(QString()))); });
+        if (!Err().isSet())
+            return;
+        // The device could not be read: ask LNS to bring its CPs up to date.
+        ObjectRef &device = plugIn().gAppDevice;
+        f.step([&] {
+            ObjectRef holder = object(device).get(kDeviceInterface).toObject();
+            object(holder).call(QStringLiteral("DownloadConfigProperties"), Args{Variant(int16_t(2))});
+        });
+        f.step([&] { object(device).call(kDeviceCall39, Args{Variant(int16_t(1))}); });
+    });
+}
+
+void ReadSettings()
+{
+    traced({kModule, QStringLiteral("ReadSettings"), QStringLiteral("[M_PlugIn] Public Sub ReadSettings()")},
+           [&](auto &f) {
+               f.step(1, [&] { CheckCp(); });
+               for (int i = 0; i < kCpCount; ++i) {
+                   const CpDescriptor &d = cpSet()[size_t(i)];
+                   ObjectRef &cp = gCps()[size_t(i)];
+                   f.step(i + 2, [&] {
+                       if (d.kind == CpKind::Scalar)
+                           ReadCp(cp, CpMirrorVar()[d.field], d.bytes, VbBool::fromBool(d.isSigned), d.mainProgress[0],
+                                  d.splashProgress[0]);
+                       else
+                           readElements(d, cp);
+                   });
+               }
+           });
+}
+
+void WriteSettings()
+{
+    skippingFailures([&](auto &f) {
+        for (int i = 0; i < kCpCount; ++i) {
+            const CpDescriptor &d = cpSet()[size_t(i)];
+            ObjectRef &cp = gCps()[size_t(i)];
+            if (d.kind == CpKind::Scalar) {
+                f.step([&] { WriteCp(cp, CpMirrorVar()[d.field], d.bytes, VbBool::fromBool(d.isSigned), d.mainProgress[0]); });
+                continue;
+            }
+            std::optional<RawFormat> raw;
+            f.step([&] { raw.emplace(cp); });
+            for (int e = 0; e < d.elements(); ++e) {
+                f.step([&] {
+                    Args args{Variant(int32_t(e)), Variant(elementText(d, CpMirrorVar()[d.fieldOf(e)]))};
+                    object(cp).call(kSetElement, args);
+                });
+                f.step([&] { mainProgress(d.mainProgress[size_t(e)]); });
+            }
+        }
+    });
+}
+
+QStringList cpsNotHolding(const CpMirrorRecord &sent, const CpMirrorRecord &readBack)
+{
+    QStringList names;
+    for (const CpDescriptor &d : cpSet())
+        for (int e = 0; e < d.elements(); ++e)
+            if (sent[d.fieldOf(e)] != readBack[d.fieldOf(e)]) {
+                names << QString::fromLatin1(d.name);
+                break;
+            }
+    return names;
+}
+
+} // namespace arvold

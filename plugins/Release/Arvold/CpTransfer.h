@@ -1,0 +1,24 @@
+#pragma once
+#include "CpMirror.h"
+
+#include <QStringList>
+
+// The device procedures of M_PlugIn that move the CP mirror record between the device and the
+// plug-in: bind the CPs, probe the device, read every CP, write every CP.
+namespace arvold {
+
+// Binds the 32 CP objects of gLonMarkObject through the INI file's CP section.
+void FetchCPs();
+// Test-reads DefaultOn; when that fails, asks the device to download its CPs. Reports nothing.
+void CheckCp();
+// Reads every CP into the record, with progress on the dialog's and the splash window's bars.
+void ReadSettings();
+// Writes every CP from the record. Failing writes are passed over here; the caller reads the CPs
+// back and names the ones that do not hold what was sent (cpsNotHolding).
+void WriteSettings();
+
+// The names of the CPs whose fields in `readBack` differ from what `sent` held: after a send and
+// its read-back, the CPs that were not written.
+QStringList cpsNotHolding(const CpMirrorRecord &sent, const CpMirrorRecord &readBack);
+
+} // namespace arvold

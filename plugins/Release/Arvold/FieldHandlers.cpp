@@ -1,0 +1,119 @@
+// How the light controller's pages take the user's input into the CP mirror record, and the check
+// of the whole record before it is sent or saved.
+#include "ArvoldDevice.h"
+
+#include "Choices.h"
+#include "CpMirror.h"
+#include "RecordCheck.h"
+#include "ValueBoxes.h"
+
+#include "LibraryRef.h"
+#include "M_Resources.h"
+#include "SessionState.h"
+#include "ValueEntry.h"
+#include "frmMain.h"
+
+#include "forms/Buttons.h"
+#include "forms/Dialogs.h"
+#include "forms/Labels.h"
+
+#include "Qor_KbdUtl.h"
+
+namespace arvold {
+
+using namespace qor;
+using namespace qor::framework;
+
+namespace {
+constexpr int32_t kBlack = 0, kRed = 255;
+constexpr int16_t kCtrl = 2;
+} // namespace
+
+void markEdited()
+{
+    frmMain().setChangedFlag(true);
+    frmMain().CommandButton(2).setEnabled(true);
+}
+
+void ArvoldDevice::TextBox_Change(int16_t Index)
+{
+    // The lamp boxes show the device's state: their updates are no edit of the parameters.
+    const ValueBox *b = valueBox(Index);
+    if (!b)
+        return;
+    CpMirrorRecord &r = CpMirrorVar();
+    frmMain().StoreTextValue(Index, r[b->field], b->factor, b->entryMin.valueIn(r), b->entryMax.valueIn(r));
+    markEdited();
+}
+
+void ArvoldDevice::TextBox_KeyPress(int16_t Index, int16_t &KeyAscii)
+{
+    const int16_t shift = frmMain().lastShift();
+    const ValueBox *b = valueBox(Index);
+    if (shift == kCtrl || !b)
+        return;
+    Qor_KbdUtl &kbd = library(plugIn().gKbdUtl);
+    KeyAscii = b->filter == KeyFilter::NegativeNumber ? kbd.QorNumberInputNeg(KeyAscii, shift)
+                                                      : kbd.QorNumberInput(KeyAscii, shift);
+}
+
+void ArvoldDevice::TextBox_LostFocus(int16_t Index)
+{
+    if (const ValueBox *b = valueBox(Index)) {
+        const CpMirrorRecord &r = CpMirrorVar();
+        frmMain().ValidateTextValue(Index, b->entryMin.valueIn(r), b->entryMax.valueIn(r), b->templateId, b->nameId);
+    }
+}
+
+void ArvoldDevice::StepControl(int16_t Index, VbBool Up)
+{
+    if (const ValueBox *b = valueBox(Index)) {
+        const CpMirrorRecord &r = CpMirrorVar();
+        StepTextBoxValue(frmMain().TextBox(Index), b->entryMin.valueIn(r), b->entryMax.valueIn(r), Up, 1,
+                         QStringLiteral("0"));
+    }
+}
+
+void ArvoldDevice::CheckBox_Click(int16_t Index)
+{
+    auto &box = frmMain().ctl<forms::CheckBox>(QStringLiteral("CheckBox"), Index);
+    box.setForeColor(kBlack);
+    if (const FlagBox *f = flagBox(Index))
+        CpMirrorVar()[f->field] = box.value() == 1 ? kFlagOn : kFlagOff;
+    markEdited();
+    UpdateControlStates();
+}
+
+void ArvoldDevice::OptionButton_Click(int16_t Index)
+{
+    if (const OptionGroup *g = groupOf(Index)) {
+        size_t chosen = 0;
+        for (size_t i = 0; i < g->buttons.size(); ++i) {
+            frmMain().control(QStringLiteral("OptionButton"), g->buttons[i]).setForeColor(kBlack);
+            if (g->buttons[i] == Index)
+                chosen = i;
+        }
+        for (size_t k = 0; k < g->fields.size(); ++k)
+            CpMirrorVar()[g->fields[k]] = g->values[chosen][k];
+    }
+    markEdited();
+    UpdateControlStates();
+}
+
+VbBool ArvoldDevice::CheckValues()
+{
+    const InvalidMarks marks = invalidMarks(CpMirrorVar());
+    frmMain_Form &form = frmMain();
+    for (int16_t i : marks.textBoxes)
+        form.TextBox(i).setForeColor(kRed);
+    for (int16_t i : marks.checkBoxes)
+        form.control(QStringLiteral("CheckBox"), i).setForeColor(kRed);
+    for (int16_t i : marks.optionButtons)
+        form.control(QStringLiteral("OptionButton"), i).setForeColor(kRed);
+    if (!marks.any())
+        return VbTrue;
+    forms::msgBox(gLoadResString(1420, 1), forms::MsgBoxStyle::Critical, form.caption());
+    return VbFalse;
+}
+
+} // namespace arvold

@@ -1,0 +1,43 @@
+#pragma once
+#include "automation/Dispatch.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace qor::lns {
+class NetworkDb;
+class NetworkModel;
+} // namespace qor::lns
+
+// Arvold on a demo device, in-process, for its tests and benchmarks: a network database with the
+// network "Demo", subsystem "Floor" and the light controller "Controller" of the template imported
+// from Arvold's XIF file, and a plug-in session opened on that device's light-controller block.
+namespace arvoldsupport {
+
+struct DemoNetwork {
+    std::unique_ptr<qor::lns::NetworkDb> db;
+    std::unique_ptr<qor::lns::NetworkModel> model;
+    int64_t deviceId = 0;
+    DemoNetwork();
+    ~DemoNetwork();
+    DemoNetwork(DemoNetwork &&) noexcept;
+    DemoNetwork &operator=(DemoNetwork &&) noexcept;
+};
+
+// Creates the database at `path` (and makes it the session's database).
+DemoNetwork createDemoNetwork(const QString &path, const QString &xifPath);
+
+// Arvold's settings, the string and INI libraries, the object server of frmLNS, and the chain
+// opened down to the LonMark object as the command handling opens it. False when it could not be
+// opened.
+bool openDemoSession(const QString &iniPath);
+
+// Everything the dialog needs beyond the session: the remaining libraries and Arvold's device
+// hooks, with the LonMark object found.
+void prepareDialog();
+
+// Ends what openDemoSession and prepareDialog set up (without the dialog).
+void closeDemoSession();
+
+} // namespace arvoldsupport
