@@ -9,6 +9,7 @@
 #include "Qor_IniFil.h"
 #include "Qor_LcaDvt.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace fwtest {
@@ -65,6 +66,8 @@ void SessionFixture::TearDown()
     if (!plugIn().lifecycle.ended)
         EndApp();
     ShellFixture::TearDown();
+    // The windows the session closed are destroyed now, not by the application's destructor at exit.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void SessionFixture::writeIni(const QByteArray &text)

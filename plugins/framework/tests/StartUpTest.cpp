@@ -34,8 +34,6 @@ protected:
     {
         qunsetenv("QOR_REGISTRY_FILE");
         SessionFixture::TearDown();
-        // The windows the session closed are destroyed now, not by the application's destructor at exit.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // Runs Main started by hand and closes the install window by its toolbar button 1 (Registry)
     // or 3 (Exit) once it is up; what the window showed as its product line comes back.
