@@ -72,6 +72,7 @@ void EndApp()
     s.gLcaReg = nullptr;
     s.gIniFil = nullptr;
     s.gWinUtl = nullptr;
+    s.lifecycle.ended = true;
 }
 
 } // namespace qor::framework

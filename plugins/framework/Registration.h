@@ -23,4 +23,8 @@ VbBool LcaAddComponentAppEx(const QString &Name, const QString &Description, con
 // caller.
 VbBool RunRegistration(const QString &Name, const QString &Description);
 
+// Writes the program's LCA plug-in registry entry through the registry library. Failures go to
+// the error manager; the library's own result is not looked at.
+void Register();
+
 } // namespace qor::framework

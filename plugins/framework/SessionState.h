@@ -26,6 +26,16 @@ struct ParamFileHeader {
     QString HeaderVersion;
 };
 
+// Where the process's one session stands. A plug-in process serves one session: the first
+// Application object prepares it, the first command takes it, EndApp ends it for good.
+struct SessionLifecycle {
+    bool prepared = false;       // InitApp ran for an Application object
+    bool commandTaken = false;   // a SendCommand was accepted
+    bool commandRunning = false; // SendCommand has not returned yet
+    bool dialogFilled = false;   // the main dialog's Display returned: it may be shown
+    bool ended = false;          // EndApp ran
+};
+
 // The module-wide state of M_PlugIn that every framework and device procedure reads and writes:
 // one set per process, with the start values a new process has.
 struct M_PlugInState {
@@ -67,6 +77,8 @@ struct M_PlugInState {
     ObjectRef gLonMarkObject;
     ObjectRef gDeviceTemplate;
     ObjectRef gMonitoredNv;
+
+    SessionLifecycle lifecycle;
 };
 
 // The process's one state.

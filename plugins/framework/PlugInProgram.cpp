@@ -1,0 +1,88 @@
+#include "PlugInProgram.h"
+
+#include "Application.h"
+#include "M_PlugIn.h"
+#include "MainDialogHooks.h"
+#include "SessionLinks.h"
+#include "SessionState.h"
+
+#include "automation/ErrorFrame.h"
+#include "outproc/AutomationServer.h"
+#include "outproc/StartMode.h"
+#include "runtime/App.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QWidget>
+#include <cstdio>
+
+namespace qor::framework {
+
+namespace {
+bool anyWindowOpen()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return true;
+    return false;
+}
+
+outproc::ServerClass applicationClass()
+{
+    outproc::ServerClass cls;
+    cls.classId = plugInSettings().classIdentity();
+    // The objects the host holds; the class's own count, as the server keeps a released object
+    // until its termination has run.
+    static int held = 0;
+    cls.initialize = [] {
+        auto object = std::make_shared<Application>();
+        ++held;
+        return std::static_pointer_cast<Dispatch>(object);
+    };
+    cls.terminate = [](const ObjectRef &) {
+        if (--held == 0)
+            lastApplicationReleased();
+    };
+    cls.windowOpen = anyWindowOpen;
+    cls.endProcess = [] {
+        // A session whose dialog the host hid and left still holds the LNS network open.
+        if (!plugIn().lifecycle.ended)
+            ignoring([](auto &f) { f.step([] { EndApp(); }); });
+        QCoreApplication::exit(0);
+    };
+    return cls;
+}
+
+void reportStartFailure(const VbError &e)
+{
+    std::fprintf(stderr, "%s: run-time error %d: %s\n", qPrintable(App::exeName()), int(e.number()), qPrintable(e.description()));
+}
+} // namespace
+
+int runPlugInProgram(int argc, char **argv, PlugInSettings settings, std::shared_ptr<MainDialogHooks> hooks)
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    App::setArguments(argc, argv);
+    App::setPath(QCoreApplication::applicationDirPath());
+    App::setExeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    App::setTitle(settings.programName);
+    App::setVersion(settings.majorVersion, settings.minorVersion, settings.build);
+    installPlugIn(std::move(settings));
+    installMainDialogHooks(std::move(hooks));
+    sessionLinks().showAbout = [](int16_t formType) { ShowAbout(formType); };
+    outproc::detectStartMode();
+    try {
+        Main();
+        if (App::startMode() != StartMode::Automation)
+            return 0;
+        outproc::AutomationServer server(applicationClass());
+        server.start();
+        return app.exec();
+    } catch (const VbError &e) {
+        reportStartFailure(e);
+        return 1;
+    }
+}
+
+} // namespace qor::framework
