@@ -36,20 +36,24 @@ void show(CommandContext &ctx, const Options &o, const QString &path, const QByt
         ctx.out << text.replace('\t', ' ').trimmed() << '\n';
 }
 
-const char *kCpGetUsage = "cp-get [--db PATH] [--json] [--format RAW|RAW_HEX] NET/SUB/DEV/OBJECT/CP";
-int cpGet(CommandContext &ctx)
+// Shows the raw value of the CP or NV the path names; anything else is a usage error.
+int showItem(CommandContext &ctx, const char *usage, ItemKind kind)
 {
-    return guarded(ctx, kCpGetUsage, [&] {
+    return guarded(ctx, usage, [&] {
         Options o = parse(ctx.args, {QStringLiteral("--format")}, 1, 1);
         ValueFormat f = formatOption(o);
         Db d = open(o);
-        Resolved r = resolve(*d.model, o.positional[0], ItemKind::Cp);
-        if (!r.cp)
-            throw UsageError{QStringLiteral("the path must name a configuration property")};
-        show(ctx, o, o.positional[0], r.cp->raw, f);
+        Resolved r = resolve(*d.model, o.positional[0], kind);
+        if (kind == ItemKind::Cp ? !r.cp : !r.nv)
+            throw UsageError{kind == ItemKind::Cp ? QStringLiteral("the path must name a configuration property")
+                                                  : QStringLiteral("the path must name a network variable")};
+        show(ctx, o, o.positional[0], kind == ItemKind::Cp ? r.cp->raw : r.nv->raw, f);
         return 0;
     });
 }
+
+const char *kCpGetUsage = "cp-get [--db PATH] [--json] [--format RAW|RAW_HEX] NET/SUB/DEV/OBJECT/CP";
+int cpGet(CommandContext &ctx) { return showItem(ctx, kCpGetUsage, ItemKind::Cp); }
 NETTOOL_COMMAND("cp-get", kCpGetUsage, "show a CP's raw value", cpGet);
 
 const char *kCpSetUsage = "cp-set [--db PATH] [--format RAW|RAW_HEX] NET/SUB/DEV/OBJECT/CP \"B1 B2 ...\"";
@@ -70,19 +74,7 @@ int cpSet(CommandContext &ctx)
 NETTOOL_COMMAND("cp-set", kCpSetUsage, "change a CP's raw value (the whole array for an array CP)", cpSet);
 
 const char *kNvGetUsage = "nv-get [--db PATH] [--json] [--format RAW|RAW_HEX] NET/SUB/DEV/OBJECT/NV";
-int nvGet(CommandContext &ctx)
-{
-    return guarded(ctx, kNvGetUsage, [&] {
-        Options o = parse(ctx.args, {QStringLiteral("--format")}, 1, 1);
-        ValueFormat f = formatOption(o);
-        Db d = open(o);
-        Resolved r = resolve(*d.model, o.positional[0], ItemKind::Nv);
-        if (!r.nv)
-            throw UsageError{QStringLiteral("the path must name a network variable")};
-        show(ctx, o, o.positional[0], r.nv->raw, f);
-        return 0;
-    });
-}
+int nvGet(CommandContext &ctx) { return showItem(ctx, kNvGetUsage, ItemKind::Nv); }
 NETTOOL_COMMAND("nv-get", kNvGetUsage, "show an NV's raw value", nvGet);
 
 const char *kNvSetUsage = "nv-set [--db PATH] [--format RAW|RAW_HEX] NET/SUB/DEV/OBJECT/NV \"B1 B2 ...\"";
