@@ -74,7 +74,7 @@ protected:
             ::kill(pid_t(pid), SIGKILL);
         connection.reset();
         QDBusConnection::disconnectFromBus(connectionName);
-        bus.reset(); // a program still running loses its host's bus and ends
+        bus.reset(); // ends the test's own bus daemon
     }
 
     ToolResult nettool(const QStringList &args) { return runTool(binFile("qor-nettool"), args, kProcessTimeoutMs, env); }
