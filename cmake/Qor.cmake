@@ -13,3 +13,19 @@ function(qor_add_tests name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# qor_plugin_service_file(<program target> <class identity>)
+# Writes bin/<class identity>.service beside a plug-in program: the D-Bus service file with which
+# the session bus starts the program for a host ("-Embedding"). It is the text the program itself
+# installs into the user's services folder when it is started by hand.
+set(QOR_SERVICE_FILE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/WriteServiceFile.cmake)
+function(qor_plugin_service_file target class_id)
+  add_custom_command(OUTPUT ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${class_id}.service
+    COMMAND ${CMAKE_COMMAND} -DCLASS_ID=${class_id} -DPROGRAM=$<TARGET_FILE:${target}>
+            -DOUTPUT=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${class_id}.service -P ${QOR_SERVICE_FILE_SCRIPT}
+    DEPENDS ${QOR_SERVICE_FILE_SCRIPT}
+    COMMENT "D-Bus service file of ${target}"
+    VERBATIM)
+  # Built with everything; <target>_service_file is the target to depend on.
+  add_custom_target(${target}_service_file ALL DEPENDS ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${class_id}.service)
+endfunction()

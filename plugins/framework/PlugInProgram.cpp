@@ -8,6 +8,7 @@
 
 #include "automation/ErrorFrame.h"
 #include "outproc/AutomationServer.h"
+#include "outproc/ServiceFile.h"
 #include "outproc/StartMode.h"
 #include "runtime/App.h"
 
@@ -57,6 +58,19 @@ void reportStartFailure(const VbError &e)
 {
     std::fprintf(stderr, "%s: run-time error %d: %s\n", qPrintable(App::exeName()), int(e.number()), qPrintable(e.description()));
 }
+
+// Started by hand, the program makes the bus able to start it for a host, as an installed program
+// registers its class when it runs. Without the file a host starts it by path, so a failure is
+// told and the install flow goes on.
+void installOwnServiceFile()
+{
+    try {
+        outproc::installServiceFile(plugInSettings().classIdentity(), QCoreApplication::applicationFilePath());
+    } catch (const VbError &e) {
+        std::fprintf(stderr, "%s: the D-Bus service file was not installed: %s\n", qPrintable(App::exeName()),
+                     qPrintable(e.description()));
+    }
+}
 } // namespace
 
 int runPlugInProgram(int argc, char **argv, PlugInSettings settings, std::shared_ptr<MainDialogHooks> hooks)
@@ -72,6 +86,8 @@ int runPlugInProgram(int argc, char **argv, PlugInSettings settings, std::shared
     installMainDialogHooks(std::move(hooks));
     sessionLinks().showAbout = [](int16_t formType) { ShowAbout(formType); };
     outproc::detectStartMode();
+    if (App::startMode() != StartMode::Automation)
+        installOwnServiceFile();
     try {
         Main();
         if (App::startMode() != StartMode::Automation)

@@ -17,12 +17,7 @@ TEST(Activation, TheServiceFileLetsTheBusStartTheProgramOnFirstCall)
     outproc_test::ServerLog log;
     const QString classId = outproc_test::uniqueClassId();
 
-    // The daemon reads the user's service folder from XDG_DATA_HOME when it starts.
-    const QByteArray savedData = qgetenv("XDG_DATA_HOME"), savedBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
-    auto daemon = PrivateSessionBus::start();
-    qputenv("XDG_DATA_HOME", savedData);
-    qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
+    auto daemon = outproc_test::startPrivateBus({{"XDG_DATA_HOME", dataHome.path()}});
     QDBusConnection bus = QDBusConnection::connectToBus(daemon->address(), "activation-test");
     ASSERT_TRUE(bus.isConnected());
 

@@ -1,7 +1,9 @@
 #pragma once
 // Shared fixtures of the out-of-process tests: an application object, a unique class identity per
-// test (tests run in parallel on one bus), the test server and its log, and external tools run
-// with a time limit.
+// test (tests run in parallel on one bus), the test server and its log, external tools run with a
+// time limit, and bus daemons of a test's own.
+#include "outproc/SessionBus.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -11,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <optional>
 
 namespace outproc_test {
 
@@ -97,6 +102,35 @@ inline ToolResult runTool(const QString &program, const QStringList &args, int t
     r.out += QString::fromUtf8(p.readAllStandardOutput());
     r.err += QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+// A bus daemon of the test's own, started with these environment variables: it reads its user
+// services folder from XDG_DATA_HOME when it starts, and hands its environment to the programs it
+// starts. This process keeps its own environment and session bus.
+inline std::unique_ptr<qor::outproc::PrivateSessionBus> startPrivateBus(const std::map<QByteArray, QString> &environment)
+{
+    std::map<QByteArray, std::optional<QByteArray>> saved;
+    auto save = [&](const QByteArray &name) {
+        const bool set = qEnvironmentVariableIsSet(name.constData());
+        saved.try_emplace(name, set ? std::optional(qgetenv(name.constData())) : std::nullopt);
+    };
+    save("DBUS_SESSION_BUS_ADDRESS"); // start() points this process at the new bus
+    for (const auto &[name, value] : environment) {
+        save(name);
+        qputenv(name.constData(), value.toLocal8Bit());
+    }
+    auto restore = [&] {
+        for (const auto &[name, value] : saved)
+            value ? qputenv(name.constData(), *value) : qunsetenv(name.constData());
+    };
+    try {
+        auto daemon = qor::outproc::PrivateSessionBus::start();
+        restore();
+        return daemon;
+    } catch (...) {
+        restore();
+        throw;
+    }
 }
 
 inline bool haveTool(const QString &name)

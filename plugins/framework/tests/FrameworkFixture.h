@@ -35,7 +35,8 @@ struct Reported {
 // `model` is a connection of its own, as another process would have. The object server is the
 // one of frmLNS, as InitApp takes it.
 class FrameworkFixture : public ::testing::Test {
-protected:
+public:
+    // The tests' one application object.
     static void app()
     {
         static int argc = 1;
@@ -44,6 +45,7 @@ protected:
         static QApplication instance(argc, argv);
     }
 
+protected:
     void SetUp() override
     {
         app();

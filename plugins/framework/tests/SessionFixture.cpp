@@ -1,4 +1,5 @@
 #include "SessionFixture.h"
+#include "TestStrings.h"
 
 #include "M_PlugIn.h"
 
@@ -14,34 +15,12 @@
 
 namespace fwtest {
 
-namespace {
-// The texts of the start-up and the command handling, added to the shell's table.
-const char *const kSessionStrings = R"(1444	The Plug-In was successfully registered.¦The Plug-In was in whole or in part¶¶not successfully registered for the Project.
-1446	The transmitted Command Id is invalid !
-1447	The Network could not be opened !¶¶Please close some LonWorks Applications (e.g. PlugIns) and try again.
-1448	PlugIn INI File consitence error !¶¶Please reinstall the PlugIn.
-1503	Analyzing Objectnames...
-1504	Initializing Server...
-1505	Opening Network "%1" ...
-1506	Searching Device "%1"' ...
-1513	Registering Plug-In 
-1526	The INI-File does not exist :
-1700	Please call your local representative.
-1800	Testor Light Configuration
-1801	Configuration Plug-In for the Testor
-1802	Testor Works
-1830	Test Controller PlugIn Version %1.%2 (Build %3) for LNS/LCA for Windows
-1840	Register In Windows-Registry
-1842	Quit PlugIn
-)";
-} // namespace
-
 void SessionFixture::SetUp()
 {
     ShellFixture::SetUp();
     QFile strings(dir.filePath("res/strings.txt"));
     ASSERT_TRUE(strings.open(QIODevice::Append));
-    strings.write(kSessionStrings);
+    strings.write(testStrings("session.txt"));
     strings.close();
     App::setTitle("Testor");
     App::setVersion(1, 2, 1005);

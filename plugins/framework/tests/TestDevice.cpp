@@ -1,6 +1,7 @@
 #include "TestDevice.h"
 
 #include "M_Resources.h"
+#include "SessionState.h"
 #include "ValueEntry.h"
 #include "frmMain.h"
 
@@ -10,6 +11,8 @@
 #include "forms/Labels.h"
 #include "forms/UpDown.h"
 #include "runtime/NumberFormats.h"
+
+#include "Qor_SplScr.h"
 
 namespace fwtest {
 
@@ -51,6 +54,9 @@ void TestDevice::Display()
     log << "Display";
     frmMain().setCaption("Dev1 / Actuator");
     SetGeneralControls();
+    // As every device's Display: the splash window goes when the dialog comes.
+    if (const auto &splash = plugIn().gSplScr)
+        splash->QorSplashHide();
     frmMain().show();
 }
 

@@ -116,7 +116,8 @@ TEST_F(ValidateCommandTest, Command13MovesTheSplashThroughItsSteps)
                                        "License3Text=Analyzing Objectnames...", "ProgressBarValue=20",
                                        "License3Text=Initializing Server...", "ProgressBarValue=30",
                                        "License3Text=Opening Network \"Net\" ...", "ProgressBarValue=40",
-                                       "License3Text=Searching Device \"Dev1\"' ...", "ProgressBarValue=50"}));
+                                       "License3Text=Searching Device \"Dev1\"' ...", "ProgressBarValue=50",
+                                       "Hide"})); // by the device's Display
 }
 
 TEST_F(ValidateCommandTest, AMismatchClosesTheServerBeforeTelling)
