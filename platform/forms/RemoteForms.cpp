@@ -95,7 +95,8 @@ QDBusMessage answer(const QDBusMessage &msg)
             return msg.createReply(QVariant(UserInput::closeForm(UserInput::loadedForm(a.value(0).toString()))));
         return msg.createReply();
     } catch (...) {
-        return outproc::errorReply(msg, toVbError(std::current_exception()));
+        const VbError e = toVbError(std::current_exception());
+        return outproc::errorReply(msg, e.source().isEmpty() ? VbError(e.number(), kInterface, e.description()) : e);
     }
 }
 } // namespace
