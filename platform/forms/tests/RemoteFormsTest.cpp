@@ -5,6 +5,7 @@
 #include "forms/Labels.h"
 #include "forms/MenuBar.h"
 #include "forms/RemoteFormsClient.h"
+#include "forms/TabStrip.h"
 
 #include <QDBusConnection>
 
@@ -49,6 +50,10 @@ struct RemoteForm {
                   bar.addBand("MenuFile");
                   bar.addTool("MainMenu", "MainFile", "&File", "MenuFile");
                   bar.addTool("MenuFile", "SaveFile", "&Save");
+                  auto &tabs = f.add<TabStrip>("tbs");
+                  tabs.move(1500, 100, 2000, 1000);
+                  tabs.tabs().add();
+                  tabs.tabs().add();
               }};
     std::vector<QString> events;
     int16_t cancelClose = 0;
@@ -67,6 +72,9 @@ struct RemoteForm {
         form.control("cmdGo").Click = [this](int16_t) { events.push_back("go"); };
         form.control("cmdOff").setEnabled(false);
         form.ctl<MenuBar>("ActiveBar").ToolClick = [this](MenuTool &t) { events.push_back("tool " + t.name()); };
+        form.control("tbs").Click = [this](int16_t) {
+            events.push_back(QString("tab %1").arg(form.ctl<TabStrip>("tbs").selectedItem()->index()));
+        };
         form.QueryUnload = [this](int16_t &cancel, int16_t mode) {
             events.push_back(QString("query %1").arg(mode));
             cancel = cancelClose;
@@ -110,8 +118,9 @@ TEST_F(RemoteFormsTest, TypingClickingAndChoosingRaiseTheUsersEvents)
     remote->click("frmRemote", "cmdGo");
     remote->setValue("frmRemote", "chk", -1, 1);
     remote->click("frmRemote", "ActiveBar", -1, "SaveFile");
+    remote->click("frmRemote", "tbs", -1, "2");
     // The key filter discarded the letter; leaving the box for the button raised LostFocus first.
-    EXPECT_EQ(f.events, (std::vector<QString>{"change 0 1", "change 0 15", "lost 0", "go", "chk", "tool SaveFile"}));
+    EXPECT_EQ(f.events, (std::vector<QString>{"change 0 1", "change 0 15", "lost 0", "go", "chk", "tool SaveFile", "tab 2"}));
     EXPECT_EQ(f.form.ctl<CheckBox>("chk").value(), 1);
 
     f.events.clear();
@@ -125,6 +134,8 @@ TEST_F(RemoteFormsTest, WhatAUserCannotReachIsRefused)
     RemoteForm f;
     EXPECT_EQ(errorOf([&] { remote->click("frmRemote", "cmdOff"); }), ErrNo::InvalidCall);
     EXPECT_EQ(errorOf([&] { remote->click("frmRemote", "ActiveBar", -1, "NoSuchTool"); }), ErrNo::InvalidCall);
+    EXPECT_EQ(errorOf([&] { remote->click("frmRemote", "tbs", -1, "second"); }), ErrNo::InvalidCall);
+    EXPECT_EQ(errorOf([&] { remote->click("frmRemote", "cmdGo", -1, "1"); }), ErrNo::InvalidCall);
     EXPECT_EQ(errorOf([&] { remote->setText("frmRemote", "chk", -1, "1"); }), ErrNo::NotSupported);
     EXPECT_TRUE(f.events.empty());
     f.form.setEnabled(false);
