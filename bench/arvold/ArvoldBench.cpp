@@ -1,6 +1,7 @@
 // Prints the medians (over N runs, first argument, default 15) of: opening Arvold's dialog on the
 // demo device in-process (Display), the Send flow (every CP written and read back), and the start
 // of an empty Qt Widgets program, with the ratios of the first two to the third.
+#include "BenchSupport.h"
 #include "DemoDevice.h"
 
 #include "MainDialogHooks.h"
@@ -24,28 +25,8 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double msSince(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
-
-double emptyProgramStart(const QString &program)
-{
-    QProcess p;
-    QElapsedTimer t;
-    t.start();
-    p.start(program, {});
-    while (!p.canReadLine() && p.waitForReadyRead(10000)) {
-    }
-    const double ms = msSince(t);
-    p.waitForFinished(10000);
-    return ms;
-}
-} // namespace
+using bench::median;
+using bench::msSince;
 
 int main(int argc, char **argv)
 {
@@ -53,7 +34,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    const int runs = bench::runsArgument(argc, argv, 15);
     auto dialogs = std::make_shared<qor::forms::ScriptedDialogs>();
     qor::forms::installDialogs(dialogs);
 
@@ -85,9 +66,8 @@ int main(int argc, char **argv)
         arvoldsupport::closeDemoSession();
         qor::App::reset();
     }
-    const QString emptyProgram = QDir(QCoreApplication::applicationDirPath()).filePath("bench_empty_widgets");
     for (int i = 0; i < runs; ++i)
-        empty.push_back(emptyProgramStart(emptyProgram));
+        empty.push_back(bench::emptyProgramStart());
     if (!dialogs->shown().empty())
         std::printf("note: %zu message boxes were shown during the runs\n", dialogs->shown().size());
 

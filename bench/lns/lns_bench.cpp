@@ -1,6 +1,8 @@
 // The LNS stand-in's speed: the session walk of a configuration request (server, network,
 // subsystem, device, LonMark object) with 45 two-byte CP reads in "RAW", and the delay of an NV
 // update written by another connection until the monitoring handler sees it.
+#include "BenchSupport.h"
+
 #include "lns/NetworkModel.h"
 #include "lns/ObjectServer.h"
 #include "lns/Xif.h"
@@ -15,6 +17,7 @@
 
 using namespace qor;
 using namespace qor::lns;
+using bench::median;
 
 namespace {
 constexpr int kCps = 45;
@@ -40,12 +43,6 @@ ObjectRef item(const ObjectRef &c, DispId member, const Variant &key)
 {
     Args a{key};
     return c->get(member, a).toObject();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 } // namespace
 

@@ -1,6 +1,8 @@
 // Prints the time from "host asks" to "SendCommand returned" for a command that does nothing, with
 // the program not yet running, next to the start time of an empty Qt Widgets program started with
 // the same flags, and their ratio (medians over the runs; first argument: runs, default 15).
+#include "BenchSupport.h"
+
 #include "outproc/AutomationClient.h"
 #include "outproc/SessionBus.h"
 
@@ -17,27 +19,9 @@
 #include <vector>
 
 using namespace qor::outproc;
+using bench::median;
 
 namespace {
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double emptyProgramStart(const QString &program)
-{
-    QProcess p;
-    QElapsedTimer t;
-    t.start();
-    p.start(program, {QStringLiteral("-Embedding")});
-    while (!p.canReadLine() && p.waitForReadyRead(10000)) {
-    }
-    const double ms = double(t.nsecsElapsed()) / 1e6;
-    p.waitForFinished(10000);
-    return ms;
-}
-
 double automationRoundTrip(const QString &program, const QString &classId)
 {
     ClientOptions options;
@@ -63,14 +47,14 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     auto privateBus = ensureSessionBus();
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    const int runs = bench::runsArgument(argc, argv, 15);
     const QDir bin(app.applicationDirPath());
     const QString classId = QStringLiteral("QorBench%1.Application").arg(QCoreApplication::applicationPid());
 
     std::vector<double> empty, automation;
     try {
         for (int i = 0; i < runs; ++i) {
-            empty.push_back(emptyProgramStart(bin.filePath(QStringLiteral("bench_empty_widgets"))));
+            empty.push_back(bench::emptyProgramStart({QStringLiteral("-Embedding")}));
             automation.push_back(automationRoundTrip(bin.filePath(QStringLiteral("bench_outproc_server")), classId));
         }
     } catch (const std::exception &e) {

@@ -194,6 +194,32 @@ bool MenuBar::keyUp(int16_t &keyCode, int16_t &)
     return false;
 }
 
+namespace {
+QAction *enabledEntry(const QList<QAction *> &actions, const QString &name)
+{
+    for (QAction *a : actions) {
+        if (!a->isEnabled() || !a->isVisible())
+            continue;
+        if (a->menu()) {
+            if (QAction *found = enabledEntry(a->menu()->actions(), name))
+                return found;
+        } else if (a->data().toString() == name) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+bool MenuBar::chooseTool(const QString &name)
+{
+    QAction *a = enabledEntry(m_bar->actions(), name);
+    if (!a)
+        return false;
+    a->trigger();
+    return true;
+}
+
 void MenuBar::recalcLayout()
 {
     rebuild();

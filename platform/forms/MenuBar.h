@@ -56,6 +56,9 @@ public:
     bool keyDown(int16_t &keyCode, int16_t &shift);
     bool keyUp(int16_t &keyCode, int16_t &shift);
     void recalcLayout();
+    // Chooses the tool of that name from the bar's menus as a user does; false when no enabled,
+    // visible entry of that name is reachable.
+    bool chooseTool(const QString &name);
     bool hostAnswered() const { return m_hostAnswered; }
     QMenuBar *menuBar() const { return m_bar; }
 

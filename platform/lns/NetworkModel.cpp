@@ -81,6 +81,13 @@ std::optional<int64_t> NetworkModel::systemByNumber(int64_t networkId, int numbe
     return id;
 }
 
+QString NetworkModel::systemName(int64_t systemId)
+{
+    QString name;
+    firstRow(m_db.prepare("SELECT name FROM system WHERE id = ?1").bind(1, systemId), [&](Statement &s) { name = s.textAt(0); });
+    return name;
+}
+
 std::optional<int64_t> NetworkModel::findSubsystem(int64_t systemId, const QString &path)
 {
     std::optional<int64_t> parent;

@@ -93,6 +93,7 @@ public:
     std::optional<int64_t> findNetwork(const QString &name);
     QStringList networkNames();
     std::optional<int64_t> systemByNumber(int64_t networkId, int number); // from 1
+    QString systemName(int64_t systemId);
     std::optional<int64_t> findSubsystem(int64_t systemId, const QString &path);
     int64_t addSubsystem(int64_t systemId, const QString &path); // creates missing parents
     QString subsystemPath(int64_t subsystemId);

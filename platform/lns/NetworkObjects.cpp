@@ -49,7 +49,7 @@ NetworkObject::NetworkObject(std::shared_ptr<Session> s, Guard g, int64_t id, QS
 }
 
 SystemObject::SystemObject(std::shared_ptr<Session> s, Guard g, int64_t id, QString label)
-    : LnsObject(s, g, QStringLiteral("system"), id, label), m_id(id)
+    : LnsObject(s, g, QStringLiteral("system"), id, label), m_id(id), m_journalName(s->model().systemName(id))
 {
     m_typeName = QStringLiteral("System");
     auto openGuard = [this] {
@@ -61,8 +61,13 @@ SystemObject::SystemObject(std::shared_ptr<Session> s, Guard g, int64_t id, QStr
         sg.systemGen = s->systemGen(m_id);
         return sg;
     };
+    // The mode property is the system's state in LNS, not a device value; every put is journaled
+    // all the same, so that what ran while it held a value can be seen from another process.
     prop(5, QStringLiteral("Mode"), [this](Args &) { return Variant(m_mode); },
-         [this](Args &, const Variant &v) { m_mode = v.toInt16(); });
+         [this](Args &, const Variant &v) {
+             m_mode = v.toInt16();
+             model().journal(QStringLiteral("system-mode"), m_journalName, QString::number(m_mode));
+         });
     prop(8, QStringLiteral("SubObject"), [this](Args &) -> Variant {
         auto s = session();
         if (s->remote)

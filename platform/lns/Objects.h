@@ -19,6 +19,7 @@ public:
     SystemObject(std::shared_ptr<Session> s, Guard g, int64_t id, QString label);
 private:
     int64_t m_id;
+    QString m_journalName;
     int16_t m_mode = 0;
 };
 

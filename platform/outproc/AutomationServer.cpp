@@ -51,9 +51,16 @@ struct AutomationServer::Instance {
 class AutomationServer::Node : public QDBusVirtualObject {
 public:
     explicit Node(AutomationServer *server) : m_server(server) {}
-    QString introspect(const QString &path) const override { return m_server->introspect(path); }
-    bool handleMessage(const QDBusMessage &msg, const QDBusConnection &) override
+    QString introspect(const QString &path) const override
     {
+        if (QDBusVirtualObject *other = m_server->otherNode(path))
+            return other->introspect(path);
+        return m_server->introspect(path);
+    }
+    bool handleMessage(const QDBusMessage &msg, const QDBusConnection &bus) override
+    {
+        if (QDBusVirtualObject *other = m_server->otherNode(msg.path()))
+            return other->handleMessage(msg, bus);
         if (msg.type() != QDBusMessage::MethodCallMessage)
             return false;
         if (msg.member() == QLatin1String("Introspect")
@@ -117,6 +124,18 @@ void AutomationServer::start(const QDBusConnection &bus)
     m_started = true;
     m_sinceStart.start();
     m_lifetimeTimer.start();
+}
+
+void AutomationServer::serveAlso(const QString &path, QDBusVirtualObject *node)
+{
+    if (node)
+        m_otherNodes[path] = node;
+}
+
+QDBusVirtualObject *AutomationServer::otherNode(const QString &path) const
+{
+    const auto it = m_otherNodes.find(path);
+    return it == m_otherNodes.end() ? nullptr : it->second;
 }
 
 void AutomationServer::reply(const QDBusMessage &msg)

@@ -12,6 +12,7 @@
 
 class QDBusMessage;
 class QDBusServiceWatcher;
+class QDBusVirtualObject;
 
 namespace qor::outproc {
 
@@ -62,6 +63,10 @@ public:
     bool methodRunning() const { return m_methodRunning; }
     // Checks at once whether the process may end (for example after a window was closed).
     void checkLifetime();
+    // Hands the messages for `path` (and its introspection) to another node of the program, which
+    // answers them itself, on the connection that owns the class's bus name (the server's own node
+    // covers every path). A null node is ignored.
+    void serveAlso(const QString &path, QDBusVirtualObject *node);
 
 private:
     struct Instance;
@@ -85,11 +90,13 @@ private:
     int objectId(const QString &path) const; // the n of /Class/n; 0 for any other path
     void reply(const QDBusMessage &msg);
     void endProcess();
+    QDBusVirtualObject *otherNode(const QString &path) const;
 
     ServerClass m_class;
     BusNames m_names;
     QDBusConnection m_bus;
     std::unique_ptr<Node> m_node;
+    std::map<QString, QDBusVirtualObject *> m_otherNodes;
     QDBusServiceWatcher *m_watcher = nullptr;
     std::map<int, std::shared_ptr<Instance>> m_objects;
     int m_nextId = 0;

@@ -43,6 +43,11 @@ QString introspectRoot(const BusNames &names)
         + QStringLiteral("  <node name=\"%1\"/>\n</node>\n").arg(names.classPath.mid(1));
 }
 
+QString introspectNode(const QString &interfacesXml)
+{
+    return QLatin1String(header) + QLatin1String(standardInterfaces) + interfacesXml + QStringLiteral("</node>\n");
+}
+
 QString introspectClass(const std::vector<int> &objectIds)
 {
     QString xml = QLatin1String(header) + QLatin1String(standardInterfaces);

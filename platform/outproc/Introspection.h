@@ -11,5 +11,7 @@ namespace qor::outproc {
 QString introspectRoot(const BusNames &names);
 QString introspectClass(const std::vector<int> &objectIds);
 QString introspectObject(const BusNames &names, const InterfaceDef &iface);
+// A node of another kind: the standard interfaces and the given interface elements.
+QString introspectNode(const QString &interfacesXml);
 
 } // namespace qor::outproc

@@ -7,6 +7,7 @@
 #include "SessionState.h"
 
 #include "automation/ErrorFrame.h"
+#include "forms/RemoteForms.h"
 #include "outproc/AutomationServer.h"
 #include "outproc/ServiceFile.h"
 #include "outproc/StartMode.h"
@@ -93,6 +94,7 @@ int runPlugInProgram(int argc, char **argv, PlugInSettings settings, std::shared
         if (App::startMode() != StartMode::Automation)
             return 0;
         outproc::AutomationServer server(applicationClass());
+        server.serveAlso(QLatin1String(forms::RemoteFormsPath), forms::remoteFormsNode());
         server.start();
         return app.exec();
     } catch (const VbError &e) {

@@ -112,3 +112,17 @@ TEST_F(ValueAccessTest, NvValueTagAndSettings)
               (QStringList{"nv.31 put True", "nv.41 put True", "nv.42 put True", "nv.24 put \"RAW\"", "nv.31 put False"}));
     EXPECT_EQ(journalKinds().filter("nv-write"), QStringList{"nv-write Building/Dev1/LampActuator/nvoLampState 64 01"});
 }
+
+// Another process sees, in the journal alone, that the CP writes ran while the mode was 1.
+TEST_F(ValueAccessTest, SystemModePutsAreJournaledAroundTheWritesTheyFrame)
+{
+    EXPECT_EQ(system->get(5).toInt16(), 0);
+    system->put(5, Variant(int16_t(1)));
+    ObjectRef level = cp(2);
+    level->put(9, Variant("RAW"));
+    level->put(5, Variant("0\t7"));
+    system->put(5, Variant(int16_t(0)));
+    EXPECT_EQ(system->get(5).toInt16(), 0);
+    EXPECT_EQ(journalKinds(), (QStringList{"system-mode Sys 1", "cp-write Building/Dev1/LampActuator/Level 00 07",
+                                           "system-mode Sys 0"}));
+}
