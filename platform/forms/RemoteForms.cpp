@@ -6,7 +6,7 @@
 
 #include "outproc/DBusErrors.h"
 #include "outproc/DBusValues.h"
-#include "outproc/Introspection.h"
+#include "outproc/NodeDescriptions.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

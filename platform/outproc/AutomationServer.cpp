@@ -2,7 +2,7 @@
 
 #include "outproc/DBusErrors.h"
 #include "outproc/DBusValues.h"
-#include "outproc/Introspection.h"
+#include "outproc/NodeDescriptions.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -46,7 +46,7 @@ struct AutomationServer::Instance {
     bool released = false;
 };
 
-// Receives every message for the class's paths. Introspection is answered at once; every other
+// Receives every message for the class's paths. An Introspect call is answered at once; every other
 // call is queued to the server's thread and answered when its member returns.
 class AutomationServer::Node : public QDBusVirtualObject {
 public:

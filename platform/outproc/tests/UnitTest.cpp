@@ -2,7 +2,7 @@
 #include "outproc/ClassInterface.h"
 #include "outproc/DBusErrors.h"
 #include "outproc/DBusValues.h"
-#include "outproc/Introspection.h"
+#include "outproc/NodeDescriptions.h"
 #include "outproc/ServiceFile.h"
 #include "outproc/StartMode.h"
 
@@ -128,7 +128,7 @@ TEST(DBusErrors, RunTimeErrorsRoundTrip)
     }
 }
 
-TEST(Introspection, ObjectListsMembersInOrderWithTypes)
+TEST(NodeDescriptions, ObjectListsMembersInOrderWithTypes)
 {
     const QString xml = introspectObject(busNamesOf("VarnelArvold.Application"), applicationInterface());
     QXmlStreamReader r(xml);

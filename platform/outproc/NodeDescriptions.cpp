@@ -1,4 +1,4 @@
-#include "outproc/Introspection.h"
+#include "outproc/NodeDescriptions.h"
 
 namespace qor::outproc {
 

@@ -6,7 +6,7 @@
 
 namespace qor::outproc {
 
-// Introspection data of the three kinds of node a program serves, so that gdbus, busctl and
+// The XML descriptions (answers to D-Bus Introspect) of the three kinds of node a program serves, so that gdbus, busctl and
 // other D-Bus clients can list and drive the objects.
 QString introspectRoot(const BusNames &names);
 QString introspectClass(const std::vector<int> &objectIds);
