@@ -133,6 +133,18 @@ inline std::unique_ptr<qor::outproc::PrivateSessionBus> startPrivateBus(const st
     }
 }
 
+// Whether the process has ended: gone, or a zombie that nobody has reaped yet (a program whose
+// parent, the host that started it, has already exited).
+inline bool processEnded(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close < 0 || line.mid(close + 2, 1) == "Z";
+}
+
 inline bool haveTool(const QString &name)
 {
     return !QStandardPaths::findExecutable(name).isEmpty();

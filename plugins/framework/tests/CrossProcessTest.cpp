@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <csignal>
 
+using outproc_test::processEnded;
 using outproc_test::runTool;
 using outproc_test::ToolResult;
 using outproc_test::waitUntil;
@@ -96,7 +97,7 @@ protected:
         for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
             bool isPid = false;
             const qint64 pid = entry.toLongLong(&isPid);
-            if (!isPid || QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() != program)
+            if (!isPid || processEnded(pid) || QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() != program)
                 continue;
             QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
             if (environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(marker))

@@ -13,17 +13,6 @@ using namespace outproc_test;
 namespace arvoldsupport {
 
 namespace {
-// Whether the process has ended (a zombie left to its new parent counts as ended).
-bool processEnded(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    return close < 0 || line.mid(close + 2, 1) == "Z";
-}
-
 bool served()
 {
     auto *bus = QDBusConnection::sessionBus().interface();
