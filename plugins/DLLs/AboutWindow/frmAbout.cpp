@@ -134,6 +134,10 @@ void frmAbout::Form_Load()
     pic(1).setLeft(kParked);
     fra(0).setLeft(kShownPage);
     fra(1).setLeft(kParked);
+    // The window has its arranged height from the start, so that centring it before its first
+    // show places it by its real size.
+    setToolbarVisible(m_formType == 1);
+    ArrangeControls();
 }
 
 void frmAbout::Display()
@@ -165,7 +169,11 @@ void frmAbout::ArrangeControls()
     fra(0).setTop(plus(615));
     fra(1).setTop(plus(615));
     tbs().setTop(plus(165));
+    const float before = height();
     setHeight(tbs().height() + tbs().top() + 435);
+    // A centred window stays centred when the toolbar changes its height.
+    if (Center().isTrue() && height() != before)
+        m_placement.centre();
 }
 
 void frmAbout::FormType(int32_t value)

@@ -220,3 +220,20 @@ TEST_F(AboutTest, ReleasingTheLastObjectEndsTheModalShow)
     EXPECT_FALSE(hung) << "the show went on waiting for a window that was gone";
     EXPECT_EQ(Forms::find(QStringLiteral("frmAbout")), nullptr);
 }
+
+TEST_F(AboutTest, CentredWindowStandsInTheMiddleOfTheScreenInBothModes)
+{
+    // Centring comes before the mode, as the plug-ins set them.
+    ASSERT_EQ(Screen::width(), 15360.0f);
+    ASSERT_EQ(Screen::height(), 11520.0f);
+    for (int32_t formType : {QorAboutFormTypeAbout, QorAboutFormTypeInstall, QorAboutFormTypeAbout}) {
+        about->QorAboutCenter(VbTrue);
+        about->QorAboutFormType(formType);
+        ASSERT_TRUE(showAnd([&] {
+            Form &w = window();
+            EXPECT_NEAR(w.left() + w.width() / 2, 15360 / 2, 15) << formType;
+            EXPECT_NEAR(w.top() + w.height() / 2, 11520 / 2, 15) << formType;
+            about->QorAboutHide();
+        })) << formType;
+    }
+}
