@@ -107,7 +107,8 @@ void frmAbout::designCompanyPage(forms::Frame &page)
 void frmAbout::designProductPage(forms::Frame &page)
 {
     designLabel(*this, QStringLiteral("lblProductInfo"), 0, &page, 75, 75, 3840, 405).setWordWrap(true);
-    designLabel(*this, QStringLiteral("lblProductInfo"), 1, &page, 75, 705, 3840, 195);
+    // A copyright notice is often longer than one line: it wraps into the room above the text box.
+    designLabel(*this, QStringLiteral("lblProductInfo"), 1, &page, 75, 705, 3840, 405).setWordWrap(true);
     auto &text = add<TextBox>(QStringLiteral("txtProduct"), -1, &page);
     place(text, 75, 1125, 3840, 2625);
     text.setMultiLine(true, 2);
