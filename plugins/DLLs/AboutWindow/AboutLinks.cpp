@@ -11,9 +11,7 @@ namespace jorvex {
 namespace {
 constexpr int16_t kBusyPointer = 11;
 constexpr int16_t kDefaultPointer = 0;
-} // namespace
 
-namespace {
 // Whether an address names its scheme ("https:", "mailto:", "file:"), as opposed to a bare host
 // name, which may carry a port ("www.example.com:8080/start").
 bool hasScheme(const QString &address)
