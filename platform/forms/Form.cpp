@@ -219,6 +219,11 @@ Form::Form(QString name, Design design)
 
 Form::~Form()
 {
+    // A modal show waiting for this form returns: the window it waits for is gone.
+    if (m_modalLoop) {
+        *m_destroyedWhileModal = true;
+        m_modalLoop->exit();
+    }
     if (m_window) {
         m_window->m_form = nullptr;
         delete m_window.data();
@@ -389,9 +394,14 @@ void Form::show(int16_t modal, Form *owner)
     }
     if (modal) {
         QEventLoop loop;
+        bool destroyed = false;
         m_modalLoop = &loop;
+        m_destroyedWhileModal = &destroyed;
         loop.exec();
+        if (destroyed)
+            return; // the form went away while it was shown: nothing of it is left to touch
         m_modalLoop = nullptr;
+        m_destroyedWhileModal = nullptr;
     }
 }
 

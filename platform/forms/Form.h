@@ -179,6 +179,7 @@ private:
     bool m_unloading = false;
     bool m_shownOnce = false;
     QEventLoop *m_modalLoop = nullptr;
+    bool *m_destroyedWhileModal = nullptr; // the modal show's flag, set when the form is destroyed
     const QEvent *m_controlKey = nullptr;
     Form *m_owner = nullptr;
 

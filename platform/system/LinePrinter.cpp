@@ -94,6 +94,7 @@ QString LinePrinter::endDoc()
     if (!info.isNull()) {
         QPrinter device(info, QPrinter::HighResolution);
         paint(device, lines, QStringLiteral("the printer '%1'").arg(info.printerName()));
+        m_lastIsFile = false;
         return info.printerName();
     }
     const QString path = m_pdfPath.isEmpty() ? newPdfPath() : m_pdfPath;
@@ -101,6 +102,7 @@ QString LinePrinter::endDoc()
     device.setOutputFormat(QPrinter::PdfFormat);
     device.setOutputFileName(path);
     paint(device, lines, QStringLiteral("the PDF file '%1'").arg(path));
+    m_lastIsFile = true;
     return path;
 }
 

@@ -24,6 +24,9 @@ public:
     // description naming the printer or file and the reason; the lines are dropped either way, so
     // a later document never repeats them.
     QString endDoc();
+    // Whether the last document that endDoc() completed went into a PDF file rather than to a
+    // printer, so that the program can tell the user where it is.
+    bool lastDocumentIsFile() const { return m_lastIsFile; }
 
     // Prints the next documents into this PDF file (replaced each time) instead of on a printer;
     // "" returns to the default printer.
@@ -34,6 +37,7 @@ public:
 private:
     QStringList m_lines;
     QString m_pdfPath;
+    bool m_lastIsFile = false;
 };
 
 // The program's printer.

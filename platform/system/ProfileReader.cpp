@@ -70,6 +70,16 @@ QString bufferText(QString s)
     return s;
 }
 
+// The file's text: code page 1252, unless a UTF-8 byte-order mark says that an editor saved it as
+// UTF-8; the mark itself is no part of the first line.
+QString decodeProfile(const QByteArray &bytes)
+{
+    static const QByteArray utf8Mark("\xEF\xBB\xBF");
+    if (bytes.startsWith(utf8Mark))
+        return QString::fromUtf8(bytes.mid(utf8Mark.size()));
+    return cp1252::decode(bytes);
+}
+
 // The search through the file's lines: outside any section, in another section, in the wanted
 // section, or done.
 class ProfileSearch {
@@ -110,7 +120,7 @@ QString getProfileString(const QString &section, const QString &key, const QStri
     if (filePath.isEmpty() || readWholeFile(filePath, bytes) != 0)
         return bufferText(defaultValue);
     ProfileSearch search(section, key);
-    for (const QString &line : splitLines(cp1252::decode(bytes)))
+    for (const QString &line : splitLines(decodeProfile(bytes)))
         if (search.feed(classify(line)))
             return bufferText(search.value());
     return bufferText(defaultValue);

@@ -30,6 +30,7 @@ TEST(LinePrinter, PrintsPagesIntoAPdfFile)
     for (int i = 0; i < 150; ++i)
         p.printLine(QStringLiteral("          Module:\tM_PlugIn line %1").arg(i));
     EXPECT_EQ(p.endDoc(), pdf);
+    EXPECT_TRUE(p.lastDocumentIsFile());
     EXPECT_FALSE(p.hasPendingLines());
 
     QFile f(pdf);

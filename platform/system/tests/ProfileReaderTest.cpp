@@ -88,6 +88,26 @@ TEST_F(ProfileReaderTest, LineEndsCodePageCutAndRereading)
     EXPECT_EQ(read("S", "Long"), QStringLiteral("changed"));
 }
 
+TEST_F(ProfileReaderTest, Utf8ByteOrderMarkIsSkipped)
+{
+    const struct {
+        QByteArray file;
+        const char *section, *key, *expected;
+    } cases[] = {
+        {"\xEF\xBB\xBF[Device Templates 1.0]\r\nDeviceTemplate_1=80:00:01\r\n", "Device Templates 1.0", "DeviceTemplate_1", "80:00:01"},
+        {"\xEF\xBB\xBF[S]\nA=lf\n", "S", "A", "lf"},
+        {"\xEF\xBB\xBF; comment\r\n[S]\r\nA=second line\r\n", "S", "A", "second line"},
+        {"\xEF\xBB\xBF[Gr\xC3\xB6\xC3\x9F" "e]\r\nA=\xE2\x82\xAC 5\r\n", "Gr\u00F6\u00DFe", "A", "\u20AC 5"}, // UTF-8 text
+        {"\xEF\xBB\xBF", "S", "A", "<default>"},
+        {"\xEF\xBB[S]\r\nA=x\r\n", "S", "A", "<default>"}, // no mark: 1252 letters before the bracket
+        {"[S]\r\nA=\xEF\xBB\xBF\r\n", "S", "A", "\u00EF\u00BB\u00BF"}, // 1252 letters inside the file
+    };
+    for (const auto &c : cases) {
+        write(c.file);
+        EXPECT_EQ(read(c.section, c.key), QString::fromUtf8(c.expected)) << c.file.toHex().toStdString();
+    }
+}
+
 TEST_F(ProfileReaderTest, MissingOrUnreadableFileGivesTheDefault)
 {
     EXPECT_EQ(read("S", "A", ""), QString());

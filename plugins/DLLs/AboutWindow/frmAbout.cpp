@@ -107,7 +107,8 @@ void frmAbout::designCompanyPage(forms::Frame &page)
 void frmAbout::designProductPage(forms::Frame &page)
 {
     designLabel(*this, QStringLiteral("lblProductInfo"), 0, &page, 75, 75, 3840, 405).setWordWrap(true);
-    designLabel(*this, QStringLiteral("lblProductInfo"), 1, &page, 75, 705, 3840, 195);
+    // A copyright notice is often longer than one line: it wraps into the room above the text box.
+    designLabel(*this, QStringLiteral("lblProductInfo"), 1, &page, 75, 705, 3840, 405).setWordWrap(true);
     auto &text = add<TextBox>(QStringLiteral("txtProduct"), -1, &page);
     place(text, 75, 1125, 3840, 2625);
     text.setMultiLine(true, 2);
@@ -134,6 +135,10 @@ void frmAbout::Form_Load()
     pic(1).setLeft(kParked);
     fra(0).setLeft(kShownPage);
     fra(1).setLeft(kParked);
+    // The window has its arranged height from the start, so that centring it before its first
+    // show places it by its real size.
+    setToolbarVisible(m_formType == 1);
+    ArrangeControls();
 }
 
 void frmAbout::Display()
@@ -165,7 +170,11 @@ void frmAbout::ArrangeControls()
     fra(0).setTop(plus(615));
     fra(1).setTop(plus(615));
     tbs().setTop(plus(165));
+    const float before = height();
     setHeight(tbs().height() + tbs().top() + 435);
+    // A centred window stays centred when the toolbar changes its height.
+    if (Center().isTrue() && height() != before)
+        m_placement.centre();
 }
 
 void frmAbout::FormType(int32_t value)

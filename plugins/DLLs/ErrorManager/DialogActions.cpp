@@ -59,7 +59,10 @@ void printProtocol(const DialogState &state)
         qor::sys::LinePrinter &printer = qor::sys::printer();
         for (const QString &line : printLines(state.protocol))
             printer.printLine(line);
-        printer.endDoc();
+        const QString where = printer.endDoc();
+        // Without a printer the protocol becomes a file: the user is told where it is.
+        if (printer.lastDocumentIsFile())
+            msgBox(Texts(state.language).withPlaceHolder(9, where), MsgBoxStyle::Information, state.productName);
     });
 }
 

@@ -12,7 +12,8 @@ QString savedProtocolPath(const DialogState &state);
 // stays whole until the new one is complete. The confirmation is shown only after a good write.
 void saveProtocol(const DialogState &state);
 
-// Prints the protocol on the program's printer as one document.
+// Prints the protocol on the program's printer as one document. Where there is no printer and the
+// document becomes a PDF file, a message names the file.
 void printProtocol(const DialogState &state);
 
 } // namespace kestrom

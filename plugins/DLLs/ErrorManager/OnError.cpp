@@ -40,32 +40,30 @@ qor::Variant ErrMng::QorOnError(int32_t ErrorLine, const qor::VbError &ErrorObje
         return qor::Variant(kEndProgram);
     }
 
+    // The protocol is built and logged before anything of the dialog is touched, so that an error
+    // is on record even when no dialog can be made.
+    const QString line = QString::number(ErrorLine);
+    const QString number = QString::number(ErrorObject.number());
+    m_error = {Module, Procedure, line, number, ErrorObject.description()};
+    QString protocol;
+    passOver([&] { protocol = BuildProtocol(); });
+    if (m_saveLog.isMinusOne())
+        passOver([&] { QorWriteLogfile(protocol); });
+
     // Only the outermost call owns the dialog. A call that arrives while it is open (a traced
     // event procedure failing during the modal wait) logs its own protocol and answers at once,
     // leaving the open dialog with the error the user is reading.
     ErrorDialog &dialog = ui.dialog();
     const bool ownsDialog = m_depth == 1 && !dialog.isShown();
-    const QString line = QString::number(ErrorLine);
-    const QString number = QString::number(ErrorObject.number());
-    if (ownsDialog)
+    if (ownsDialog) {
         dialog.prepare({Module, Procedure, line, number});
-    m_error = {Module, Procedure, line, number, ErrorObject.description()};
-
-    QString protocol;
-    passOver([&] {
-        protocol = BuildProtocol();
-        if (ownsDialog)
-            dialog.state.protocol = protocol;
-    });
-    if (ownsDialog)
+        dialog.state.protocol = protocol;
         passOver([&] {
             qor::ObjectRef form = dialog.form();
             winUtl().QorFormCenter(form, &m_parentForm);
         });
-    if (m_saveLog.isMinusOne())
-        passOver([&] { QorWriteLogfile(protocol); });
-    if (ownsDialog)
         passOver([&] { LocalizeErrorForm(); });
+    }
     passOver([&] { ui.beep(); });
     if (ownsDialog)
         passOver([&] { dialog.showModal(); });

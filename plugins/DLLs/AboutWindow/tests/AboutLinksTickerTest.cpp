@@ -4,6 +4,9 @@
 #include "forms/Graphics.h"
 #include "system/DesktopOpener.h"
 
+#include <QTest>
+#include <QWidget>
+
 using namespace qor;
 using namespace qor::forms;
 
@@ -16,21 +19,32 @@ TEST_F(AboutTest, ClickedLinksOpenOnlyWebAndMailTargetsAndResetThePointer)
         {0, "info@example.com", "mailto:info@example.com"},
         {1, "https://example.com", "https://example.com"},
         {1, "http://example.com", "http://example.com"},
+        {1, "www.varnel.example", "http://www.varnel.example"}, // a bare host name
+        {1, "www.example.com:8080/start", "http://www.example.com:8080/start"},
         {1, "file:///etc/passwd", nullptr},
         {1, "javascript:alert(1)", nullptr},
+        {1, "/etc/passwd", nullptr},
         {1, "", nullptr},
     };
-    for (const Case &c : cases) {
-        opener.targets.clear();
-        if (c.index == 0)
-            about->QorAboutInternetEmail(QString::fromLatin1(c.address));
-        else
-            about->QorAboutInternetWWW(QString::fromLatin1(c.address));
-        auto &link = control<Label>("lblInternet", c.index);
-        link.raise(link.Click);
-        EXPECT_EQ(opener.targets, c.opened ? QStringList{QString::fromLatin1(c.opened)} : QStringList{}) << c.address;
-        EXPECT_EQ(Screen::mousePointer(), 0) << c.address;
-    }
+    ASSERT_TRUE(showAnd([&] {
+        for (const Case &c : cases) {
+            opener.targets.clear();
+            if (c.index == 0)
+                about->QorAboutInternetEmail(QString::fromLatin1(c.address));
+            else
+                about->QorAboutInternetWWW(QString::fromLatin1(c.address));
+            QWidget *link = control<Label>("lblInternet", c.index).widget();
+            // An empty link has no width to click on; its click is the label's event all the same.
+            if (link->width() > 0)
+                QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(link->width() / 2, link->height() / 2));
+            else
+                control<Label>("lblInternet", c.index).raise(control<Label>("lblInternet", c.index).Click);
+            EXPECT_EQ(opener.targets, c.opened ? QStringList{QString::fromLatin1(c.opened)} : QStringList{})
+                << c.address;
+            EXPECT_EQ(Screen::mousePointer(), 0) << c.address;
+        }
+        about->QorAboutHide();
+    }));
     // A shell that cannot start is passed over without a message or an error.
     opener.startSucceeds = false;
     about->QorAboutInternetEmail("");

@@ -192,3 +192,48 @@ TEST_F(AboutTest, PicturesAreKeptByReference)
     EXPECT_EQ(raisedError([&] { about->QorAboutProductPicture(std::make_shared<ScriptObject>()); }),
               ErrNo::TypeMismatch);
 }
+
+TEST_F(AboutTest, ReleasingTheLastObjectEndsTheModalShow)
+{
+    // The host's call runs on the object it then releases while the window is up.
+    Qor_AbtWin *shownBy = about.get();
+    bool released = false, hung = false;
+    std::function<void()> poll = [&] {
+        Form *f = Forms::find(QStringLiteral("frmAbout"));
+        if (f && f->visible() && control<TimerControl>("tmr").enabled()) {
+            about.reset();
+            released = true;
+            return;
+        }
+        QTimer::singleShot(10, poll);
+    };
+    QTimer::singleShot(0, poll);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        hung = true;
+        QCoreApplication::exit(); // ends every running event loop, the modal one too
+    });
+    guard.start(5000);
+    shownBy->QorAboutShow();
+    EXPECT_TRUE(released);
+    EXPECT_FALSE(hung) << "the show went on waiting for a window that was gone";
+    EXPECT_EQ(Forms::find(QStringLiteral("frmAbout")), nullptr);
+}
+
+TEST_F(AboutTest, CentredWindowStandsInTheMiddleOfTheScreenInBothModes)
+{
+    // Centring comes before the mode, as the plug-ins set them.
+    ASSERT_EQ(Screen::width(), 15360.0f);
+    ASSERT_EQ(Screen::height(), 11520.0f);
+    for (int32_t formType : {QorAboutFormTypeAbout, QorAboutFormTypeInstall, QorAboutFormTypeAbout}) {
+        about->QorAboutCenter(VbTrue);
+        about->QorAboutFormType(formType);
+        ASSERT_TRUE(showAnd([&] {
+            Form &w = window();
+            EXPECT_NEAR(w.left() + w.width() / 2, 15360 / 2, 15) << formType;
+            EXPECT_NEAR(w.top() + w.height() / 2, 11520 / 2, 15) << formType;
+            about->QorAboutHide();
+        })) << formType;
+    }
+}

@@ -93,11 +93,13 @@ TEST_F(DialogActionsTest, PrintMakesOneDocumentAndTellsAFailure)
         printProtocol(state);
     }
     EXPECT_GT(QFileInfo(pdf).size(), 0);
-    EXPECT_TRUE(boxes->shown().empty());
+    ASSERT_EQ(boxes->shown().size(), 1u); // where the file went
+    EXPECT_EQ(boxes->last().icon, MsgBoxStyle::Information);
+    EXPECT_TRUE(boxes->last().text.contains(pdf));
 
     PdfPrinter broken(dir.filePath(QStringLiteral("missing/protocol.pdf")));
     printProtocol(state);
-    ASSERT_EQ(boxes->shown().size(), 1u);
+    ASSERT_EQ(boxes->shown().size(), 2u);
     EXPECT_EQ(boxes->last().icon, MsgBoxStyle::Critical);
     EXPECT_TRUE(boxes->last().text.contains(QStringLiteral("protocol.pdf"))) << boxes->last().text.toStdString();
 }

@@ -10,6 +10,7 @@
 #include "runtime/Cp1252.h"
 
 #include <QAbstractButton>
+#include <QPrinterInfo>
 
 using namespace qor::forms;
 
@@ -135,10 +136,35 @@ TEST_F(DialogTest, PrintAndSaveKeepTheDialogOpen)
         click("cmdGoFurther");
     });
     EXPECT_EQ(onError(6), 2);
-    ASSERT_EQ(boxes->shown().size(), 3u);
-    EXPECT_TRUE(boxes->shown()[0].text.startsWith(QStringLiteral("The error protocol has been written")));
-    EXPECT_TRUE(boxes->shown()[1].text.startsWith(QStringLiteral("Overwrite existing file")));
-    EXPECT_EQ(boxes->shown()[2].icon, qor::forms::MsgBoxStyle::Critical);
+    ASSERT_EQ(boxes->shown().size(), 4u);
+    EXPECT_EQ(boxes->shown()[0].text, QStringLiteral("The error protocol has been written into file '%1'!").arg(pdf));
+    EXPECT_EQ(boxes->shown()[1].text, QStringLiteral("The error protocol has been written into file '%1'!").arg(saved));
+    EXPECT_TRUE(boxes->shown()[2].text.startsWith(QStringLiteral("Overwrite existing file")));
+    EXPECT_EQ(boxes->shown()[3].icon, qor::forms::MsgBoxStyle::Critical);
+}
+
+TEST_F(DialogTest, PrintWithoutAPrinterSaysWhichFileHoldsTheProtocol)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a printer";
+    qputenv("QOR_PRINT_FOLDER", dir.path().toLocal8Bit());
+    mgr->letQorErrLanguage(2000);
+    whenShown([&] {
+        click("cmdDetails");
+        click("cmdPrint");
+        click("cmdGoFurther");
+    });
+    EXPECT_EQ(onError(6), 2);
+    qunsetenv("QOR_PRINT_FOLDER");
+
+    const QStringList pdfs = QDir(dir.path()).entryList({QStringLiteral("print-*.pdf")});
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString pdf = dir.filePath(pdfs[0]);
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    ASSERT_EQ(boxes->shown().size(), 1u);
+    EXPECT_EQ(boxes->shown()[0].text, QStringLiteral("Das Fehlerprotokoll wurde in die Datei '%1' geschrieben !").arg(pdf));
+    EXPECT_EQ(boxes->shown()[0].title, QStringLiteral("Light Controller"));
+    EXPECT_EQ(boxes->shown()[0].icon, qor::forms::MsgBoxStyle::Information);
 }
 
 TEST_F(DialogTest, NestedErrorLeavesTheOpenDialogAlone)

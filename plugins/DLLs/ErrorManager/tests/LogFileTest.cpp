@@ -3,6 +3,11 @@
 
 #include "runtime/Cp1252.h"
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 TEST_F(ErrMngTest, LogIsAppendedInCodePage1252WithCrLf)
 {
     configureLog();
@@ -48,4 +53,39 @@ TEST_F(ErrMngTest, NoLogWithoutANameAndNoErrorWhenTheLogCannotBeWritten)
     EXPECT_EQ(raisedError([&] { mgr->QorWriteLogfile(protocol); }), 0);
     EXPECT_EQ(onError(6), 2);
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("missing"))).exists());
+}
+
+TEST_F(ErrMngTest, LogWriteThatStopsPartWayLeavesTheLogAsItWas)
+{
+    configureLog();
+    onError(6, 1, QStringLiteral("first"));
+    const QByteArray before = logBytes();
+    ASSERT_FALSE(before.isEmpty());
+
+    // A child process whose files may grow by only 100 more bytes, as a nearly full disk allows:
+    // the system writes part of the protocol and refuses the rest.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{rlim_t(before.size() + 100), rlim_t(before.size() + 100)};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(2);
+        QString protocol(5000, QLatin1Char('x'));
+        try {
+            mgr->QorWriteLogfile(protocol);
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a failed log write is passed over";
+    EXPECT_EQ(logBytes(), before) << "no half protocol stays in the log";
+
+    onError(6, 2, QStringLiteral("second"));
+    EXPECT_TRUE(logBytes().startsWith(before));
+    EXPECT_TRUE(logBytes().contains("second"));
 }

@@ -86,10 +86,14 @@ TEST_F(ErrMngTest, NestedErrorWhileTheDialogIsOpenIsLoggedAndAnsweredAtOnce)
     EXPECT_TRUE(ui.dlg.state.protocol.contains(QStringLiteral("14:05:09 after")));
 }
 
-TEST_F(ErrMngTest, FailureBeforeTheProtocolIsRaisedAndRecordingResumes)
+TEST_F(ErrMngTest, DialogThatCannotBeMadeIsRaisedAfterTheProtocolIsLoggedAndRecordingResumes)
 {
+    configureLog();
     ui.dlg.failPrepare = true;
-    EXPECT_EQ(raisedError([&] { onError(6); }), 1007);
+    EXPECT_EQ(raisedError([&] { onError(6, 10, QStringLiteral("lost error")); }), 1007);
+    EXPECT_TRUE(logBytes().contains("lost error")) << "the error is on record although no dialog could show it";
+    EXPECT_TRUE(logBytes().endsWith(QByteArray(70, '-') + "\r\n\r\n"));
+    EXPECT_EQ(ui.dlg.shows, 0);
     ui.dlg.failPrepare = false;
     mgr->QorCallStack(QStringLiteral("recorded again"));
     onError(6);

@@ -94,6 +94,13 @@ protected:
 };
 } // namespace
 
+TEST_F(IniFilTest, FileSavedWithAByteOrderMarkKeepsItsFirstSection)
+{
+    useIni(QByteArray("\xEF\xBB\xBF") + kArvoldIni);
+    EXPECT_EQ(cpIndex(QStringLiteral("DefaultOn"), kTemplate1), 12);
+    EXPECT_TRUE(checkLmos(network(), QStringLiteral("Lamp"), QStringLiteral("Ctrl")).isTrue());
+}
+
 TEST_F(IniFilTest, CpIndexesByTemplate)
 {
     struct Case { const char *cp; QString programId; int16_t index; };

@@ -8,7 +8,10 @@ void app()
     static int argc = 1;
     static char name[] = "Arvold_tests";
     static char *argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
+    // Never destroyed: at the program's exit Qt's own globals go first, and an application
+    // destroyed after them crashes on what events left behind (the mouse's pointing device).
+    static QApplication *instance = new QApplication(argc, argv);
+    (void)instance;
 }
 } // namespace
 
