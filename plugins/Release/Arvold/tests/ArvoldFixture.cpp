@@ -8,7 +8,10 @@ void app()
     static int argc = 1;
     static char name[] = "Arvold_tests";
     static char *argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
+    // Never destroyed: Qt's own objects that outlive the tests (the test library's mouse device)
+    // must not find the application gone at exit.
+    static QApplication *instance = new QApplication(argc, argv);
+    (void)instance;
 }
 } // namespace
 

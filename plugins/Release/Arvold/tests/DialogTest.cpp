@@ -3,16 +3,20 @@
 #include "CpTransfer.h"
 #include "ValueBoxes.h"
 
+#include "forms/MenuBar.h"
 #include "forms/ProgressBar.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 
 using namespace arvoldtest;
 
 namespace {
 constexpr int32_t kRed = 255, kButtonFace = int32_t(0x8000000F), kWindowBackground = int32_t(0x80000005);
+
+void click(forms::Control &control) { QTest::mouseClick(control.widget(), Qt::LeftButton); }
 } // namespace
 
 TEST_F(DialogFixture, DisplayShowsTheDeviceValues)
@@ -135,6 +139,30 @@ TEST_F(DialogFixture, SendRefusesInvalidValuesAndTouchesNothing)
         EXPECT_FALSE(l.startsWith("system.5") || l.startsWith("cp.")) << l.toStdString();
     check(1).setValue(0); // the user's click repairs the field
     EXPECT_EQ(CpMirrorVar()[InvertedOutput], 1);
+}
+
+TEST_F(DialogFixture, DaylightSwitchFlagsOutOfRangeAreMarkedAndNotSent)
+{
+    const QString outOfRange = "One or more values read are out of range !||Please check the red marked values.";
+    setDeviceRaw("DaylightSwitchOnEnabled", QByteArray("\x00", 1));
+    setDeviceRaw("DaylightSwitchOffEnabled", QByteArray("\x00", 1));
+    frmMain_Form &form = display(); // both boxes checked
+    setDeviceRaw("DaylightSwitchOnEnabled", QByteArray("\x02", 1));
+    setDeviceRaw("DaylightSwitchOffEnabled", QByteArray("\x02", 1));
+    form.ActiveBar().ToolClick(form.ActiveBar().tool("MenuParameters", "ReadParameters"));
+    EXPECT_EQ(CpMirrorVar()[DaylightSwitchOnEnabled], 2) << "the checked box keeps the field";
+    EXPECT_EQ(messages(), QStringList{outOfRange});
+    EXPECT_EQ(check(2).foreColor(), kRed);
+    EXPECT_EQ(check(3).foreColor(), kRed);
+
+    box(0).setText("50"); // an edit: Apply is enabled
+    dialogs->clear();
+    const qsizetype from = serverLog().size();
+    click(form.CommandButton(2));
+    EXPECT_EQ(messages(), QStringList{outOfRange});
+    for (const QString &l : serverLog(from))
+        EXPECT_FALSE(l.startsWith("cp.")) << l.toStdString();
+    EXPECT_EQ(deviceRaw("DaylightSwitchOnEnabled"), QByteArray("\x02", 1));
 }
 
 TEST_F(DialogFixture, SendNamesTheCpsThatWereNotWritten)
