@@ -244,3 +244,25 @@ TEST_F(CrossProcessTest, Command13ShowsTheDialogWhichKeepsTheProcessUntilTheHost
     EXPECT_TRUE(waitForProgramEnd()) << "the program's process is still running";
     EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n').toStdString();
 }
+
+TEST_F(CrossProcessTest, AWindowPropertySetBeforeTheCommandLetsACommandThatEndsTheSessionSucceed)
+{
+    installBuiltServiceFile();
+    // A property of the dialog set first makes the dialog exist when the command ends the session.
+    const struct {
+        const char *what;
+        QStringList args;
+    } cases[] = {
+        {"a registration", {"send", kClassId, "50", "0", "Net", "--set", "Height=3000"}},
+        {"an unknown command", {"send", kClassId, "7", "28", kObject, "--set", "Left=100"}},
+        {"another object class", {"send", kClassId, "13", "27", kObject, "--set", "Width=5000"}},
+        {"a missing network", {"send", kClassId, "13", "28", "Nowhere/System/Floor/Lamp1/LampActuator", "--set", "Top=200"}},
+        {"a minimized dialog", {"send", kClassId, "7", "28", kObject, "--set", "Minimized=True"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ToolResult r = hostRun(c.args);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains("SendCommand returned")) << r.out.toStdString();
+    }
+}

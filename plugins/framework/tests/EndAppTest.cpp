@@ -77,7 +77,23 @@ TEST_F(EndAppTest, WithoutASessionItDestroysOnlyTheFormsThatExist)
     EXPECT_TRUE(reported.empty());
 
     main.load();
+    plugIn().lifecycle = {}; // the next session
     plugIn().gWinUtl = createObject<Qor_WinUtl>("Qor_WindowsUtility.Qor_WinUtl");
     EndApp();
     EXPECT_FALSE(main.isLoaded());
+}
+
+TEST_F(EndAppTest, ItRunsOncePerSessionAlsoWhenAFormItUnloadsEndsTheSessionToo)
+{
+    forms::Form main("frmMain");
+    main.Unload = [](int16_t &) { EndApp(); }; // as frmMain's own Unload does
+    main.load();
+    EndApp();
+    EXPECT_FALSE(main.isLoaded());
+    EXPECT_TRUE(reported.empty()) << reported.front().number << " " << reported.front().description.toStdString();
+    EXPECT_EQ(traces.count("[M_LcaPlugIn] Public Sub EndApp()"), 1);
+
+    plugIn().gWinUtl = createObject<Qor_WinUtl>("Qor_WindowsUtility.Qor_WinUtl");
+    EndApp(); // the session has ended: nothing more is released
+    EXPECT_NE(plugIn().gWinUtl, nullptr);
 }
