@@ -39,6 +39,24 @@ int openChecked(const QString &path, int flags, const QString &action)
     return fd;
 }
 
+// Learns at once whether the file can be written, without leaving a file that did not exist: a
+// missing file is created and removed again, and comes into being only when its content is
+// written at close. An existing file is opened with `flags`. True when the file did not exist.
+bool probeWritable(const QString &path, int flags, const QString &action)
+{
+    const QByteArray native = nativePath(path);
+    int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(native.constData());
+        return true;
+    }
+    if (errno != EEXIST)
+        raiseFileError(errno, action, path);
+    ::close(openChecked(path, flags, action));
+    return false;
+}
+
 // The file the path names; a link is followed, so that the atomic replacement replaces the file
 // the link points to and not the link.
 QString targetOf(const QString &path)
@@ -74,15 +92,16 @@ void VbFile::open(const QString &path, FileMode mode)
             raiseFileError(err, QStringLiteral("open for reading"), path);
         break;
     case FileMode::Output:
-        ::close(openChecked(target, O_WRONLY | O_CREAT, QStringLiteral("open for writing")));
+        probeWritable(target, O_WRONLY, QStringLiteral("open for writing"));
         m_dirty = true; // an Output file is emptied even when nothing is written
         break;
-    case FileMode::Binary: {
-        ::close(openChecked(target, O_RDWR | O_CREAT, QStringLiteral("open for reading and writing")));
-        if (int err = readWholeFile(target, m_data))
+    case FileMode::Binary:
+        // A new file exists once it is closed, even when nothing was written.
+        if (probeWritable(target, O_RDWR, QStringLiteral("open for reading and writing")))
+            m_dirty = true;
+        else if (int err = readWholeFile(target, m_data))
             raiseFileError(err, QStringLiteral("read"), path);
         break;
-    }
     case FileMode::Append:
         m_fd = openChecked(target, O_WRONLY | O_CREAT | O_APPEND, QStringLiteral("open for appending"));
         break;
@@ -109,6 +128,17 @@ void VbFile::close()
     const QByteArray data = std::exchange(m_data, {});
     if (std::exchange(m_dirty, false))
         writeFileAtomically(m_path, data);
+}
+
+void VbFile::discard()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    m_dirty = false;
+    m_data.clear();
+    if (m_fd >= 0)
+        ::close(std::exchange(m_fd, -1));
 }
 
 void VbFile::requireOpen() const

@@ -9,7 +9,8 @@
 // - Output creates or empties the file; Binary opens it for reading and writing, creates a missing
 //   file and never shortens an existing one: bytes not written keep their old values.
 //   Both keep the content in memory and write it at close() in one atomic replacement
-//   (AtomicFile.h), so a crash leaves the old or the new file, never a mixture.
+//   (AtomicFile.h), so a crash leaves the old or the new file, never a mixture. A missing file
+//   comes into being only then: a close that fails, or discard(), leaves no file behind.
 // - Append adds to the end of the file (created when missing), each write at once; the error log
 //   uses it.
 // Text meets the file in code page 1252; Print ends a line with CR LF.
@@ -38,6 +39,9 @@ public:
     void open(const QString &path, FileMode mode);
     // Writes pending content (Output, Binary) and closes. The file is closed even when it raises.
     void close();
+    // Closes without writing the pending content: the file stays as it was before the open, and a
+    // file the open would have created is not created. For a write that failed half way.
+    void discard();
     bool isOpen() const { return m_open; }
     const QString &path() const { return m_path; }
     FileMode mode() const { return m_mode; }

@@ -47,10 +47,11 @@ std::optional<QString> cpName(const ObjectRef &cp)
 }
 } // namespace
 
-void ReadCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, VbBool Signed, int16_t ProgressMain,
+bool ReadCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, VbBool Signed, int16_t ProgressMain,
             int16_t ProgressSplash)
 {
     std::optional<QString> name = cpName(ConfigProperty);
+    bool stored = false;
     traced({kModule, QStringLiteral("ReadCp, Cp-Name : ") + name.value_or(QString()), kReadTrace}, [&](auto &f) {
         // Without its name the failure cannot be reported here; the caller's handling takes it.
         if (!name)
@@ -61,14 +62,21 @@ void ReadCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, VbB
             if (saved)
                 ConfigProperty->put(kCpFormat, Variant(*saved));
         });
-        int64_t raw = 0;
+        // Nothing read, nothing stored: a field whose read failed keeps its previous value, also
+        // when the error manager answers "next".
+        std::optional<int64_t> raw;
         f.step(2, [&] { repaintMainDialog(); });
         f.step(3, [&] { saved = object(ConfigProperty).get(kCpFormat).toString(); });
         f.step(3, [&] { object(ConfigProperty).put(kCpFormat, Variant(kRaw)); });
         f.step(4, [&] {
             raw = tabStringToNumber(library(plugIn().gStrUtl), object(ConfigProperty).get(kCpValue).toString(), Length);
         });
-        f.step(5, [&] { CpMirrorVar = mirrorValue(Signed.isTrue() ? signedFromRaw(raw, Length) : raw); });
+        f.step(5, [&] {
+            if (!raw)
+                return;
+            CpMirrorVar = mirrorValue(Signed.isTrue() ? signedFromRaw(*raw, Length) : *raw);
+            stored = true;
+        });
         f.step(6, [&] { mainProgress(ProgressMain); });
         f.step(7, [&] {
             if (ProgressSplash != kUnchanged)
@@ -80,12 +88,14 @@ void ReadCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, VbB
             restore.dismiss();
         });
     });
+    return stored;
 }
 
-void WriteCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, VbBool Signed, int16_t Progress)
+bool WriteCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, VbBool Signed, int16_t Progress)
 {
     if (traceHook())
         traceHook()(kWriteTrace);
+    bool written = false;
     skippingFailures([&](auto &f) {
         std::optional<QString> saved;
         f.step([&] { repaintMainDialog(); });
@@ -94,6 +104,7 @@ void WriteCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, Vb
         int64_t value = Signed.isTrue() ? rawFromSigned(CpMirrorVar, Length) : int64_t(CpMirrorVar);
         f.step([&] {
             object(ConfigProperty).put(kCpValue, Variant(numberToTabString(library(plugIn().gStrUtl), value, Length)));
+            written = true;
         });
         f.step([&] { mainProgress(Progress); });
         f.step([&] {
@@ -101,6 +112,7 @@ void WriteCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, Vb
                 object(ConfigProperty).put(kCpFormat, Variant(*saved));
         });
     });
+    return written;
 }
 
 } // namespace qor::framework

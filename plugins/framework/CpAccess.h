@@ -17,12 +17,14 @@ void FetchCp(const QString &CpName, const QString &Section, ObjectRef &LonMarkOb
 // Reads the CP in the "RAW" format into CpMirrorVar (two's complement of Length bytes when Signed).
 // ProgressMain and ProgressSplash move the main dialog's and the splash window's bars; -1 leaves a
 // bar alone. Failures go to the error manager; the CP's own format is back on every way out.
-void ReadCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, VbBool Signed, int16_t ProgressMain,
+// True when the value was read into CpMirrorVar; a field whose read failed keeps its value.
+bool ReadCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, VbBool Signed, int16_t ProgressMain,
             int16_t ProgressSplash);
 
 // Writes CpMirrorVar to the CP in the "RAW" format; CpMirrorVar itself stays. Failures are passed
-// over: the read-back that follows every write reports an unreachable device.
-void WriteCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, VbBool Signed, int16_t Progress);
+// over: the read-back that follows every write reports an unreachable device. True when the value
+// reached the CP, so that the caller can name the CPs that were not written.
+bool WriteCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, VbBool Signed, int16_t Progress);
 
 // Makes the object server report every update of Nv with Tag. Ok becomes false when the LNS
 // system refuses the mode probe; it is left as it was otherwise.

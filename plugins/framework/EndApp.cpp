@@ -39,9 +39,14 @@ void destroyForm(const QString &name)
 
 void EndApp()
 {
+    M_PlugInState &s = plugIn();
+    // Once per session: destroying frmMain below runs its Unload, which ends the session too, and
+    // a second run would release what this one still uses.
+    if (s.lifecycle.ending)
+        return;
+    s.lifecycle.ending = true;
     if (traceHook())
         traceHook()(QStringLiteral("[M_LcaPlugIn] Public Sub EndApp()"));
-    M_PlugInState &s = plugIn();
     // The splash window is a window of this process: it must not keep the process alive.
     cleanUp(1, [&] {
         if (s.gSplScr)

@@ -4,6 +4,8 @@
 
 #include "SkippingFailures.h"
 
+#include <optional>
+
 namespace qor::framework {
 
 namespace {
@@ -134,6 +136,17 @@ void LcaCloseServer(ObjectRef &Server, ObjectRef &Networks, ObjectRef &Network, 
 {
     if (!Server)
         return;
+    // Every close is tried, also after one was refused: a refused system close must not leave the
+    // network and the server open. The first failure goes to the caller once all have run.
+    std::optional<VbError> failure;
+    auto attempt = [&](auto &&close) {
+        try {
+            close();
+        } catch (const VbError &e) {
+            if (!failure)
+                failure = e;
+        }
+    };
     if (System) {
         LonMarkObject = nullptr;
         LonMarkObjects = nullptr;
@@ -141,17 +154,25 @@ void LcaCloseServer(ObjectRef &Server, ObjectRef &Networks, ObjectRef &Network, 
         AppDevices = nullptr;
         Subsystem = nullptr;
         Subsystems = nullptr;
-        if (reads(System, kSystemIsOpen))
-            System->call(kSystemClose);
+        attempt([&] {
+            if (reads(System, kSystemIsOpen))
+                System->call(kSystemClose);
+        });
     }
     System = nullptr;
     Systems = nullptr;
-    if (Network && reads(Network, kNetworkIsOpen))
-        Network->call(kNetworkClose);
+    attempt([&] {
+        if (Network && reads(Network, kNetworkIsOpen))
+            Network->call(kNetworkClose);
+    });
     Network = nullptr;
     Networks = nullptr;
-    if (Server->get(QStringLiteral("IsOpen")).toBool().isTrue())
-        Server->call(QStringLiteral("Close"));
+    attempt([&] {
+        if (Server->get(QStringLiteral("IsOpen")).toBool().isTrue())
+            Server->call(QStringLiteral("Close"));
+    });
+    if (failure)
+        throw *failure;
 }
 
 void LcaCloseSessionChain()

@@ -24,7 +24,8 @@ VbBool LcaOpenNetwork(const QString &NetworkName);
 VbBool LcaFindSubsystem(ObjectRef &Subsystems, const QString &Name, ObjectRef &Subsystem, ObjectRef &AppDevices);
 
 // Releases the chain in the reverse order of opening and closes what is open; the server
-// reference itself stays. Nothing happens when Server is none. Failures go to the caller.
+// reference itself stays. Nothing happens when Server is none. Each close is tried even when an
+// earlier one failed; the first failure then goes to the caller.
 void LcaCloseServer(ObjectRef &Server, ObjectRef &Networks, ObjectRef &Network, ObjectRef &Systems, ObjectRef &System,
                     ObjectRef &Subsystems, ObjectRef &Subsystem, ObjectRef &AppDevices, ObjectRef &AppDevice,
                     ObjectRef &LonMarkObjects, ObjectRef &LonMarkObject);

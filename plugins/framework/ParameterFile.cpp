@@ -89,8 +89,12 @@ void WriteParameterFile(const QString &Path)
             file.seek(kRecordPosition);
             writeRecord(file, liveRecord());
         });
-        // The content reaches the disc when the file is closed: a failure there is a failed save.
-        attempt([&] { file.close(); });
+        // The content reaches the disc when the file is closed: after a failed step nothing is
+        // written, so that the file holds the old record or the new one, never a part of it.
+        if (failure)
+            file.discard();
+        else
+            attempt([&] { file.close(); });
     }
     if (failure)
         reportDiscError(*failure);

@@ -12,7 +12,8 @@ namespace qor::framework {
 // The byte position (1-based) at which the record starts.
 inline constexpr int64_t kRecordPosition = 200;
 
-// Writes gParamFileHeader and the record to Path; a failure ends in message 1522 with its reason.
+// Writes gParamFileHeader and the record to Path; a failure ends in message 1522 with its reason,
+// and the file is left as it was (a new file is not created).
 void WriteParameterFile(const QString &Path);
 
 // Reads Path into the record: another plug-in's header gives message 1520, another version 1521,

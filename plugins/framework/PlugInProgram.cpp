@@ -5,13 +5,17 @@
 #include "MainDialogHooks.h"
 #include "SessionLinks.h"
 #include "SessionState.h"
+#include "frmMain.h"
 
 #include "automation/ErrorFrame.h"
+#include "forms/Form.h"
+#include "forms/Forms.h"
 #include "forms/RemoteForms.h"
 #include "outproc/AutomationServer.h"
 #include "outproc/ServiceFile.h"
 #include "outproc/StartMode.h"
 #include "runtime/App.h"
+#include "runtime/TerminationSignals.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -55,6 +59,22 @@ outproc::ServerClass applicationClass()
     return cls;
 }
 
+// The event loops have ended while the session may still run (the system or the desktop asked the
+// program to end): the session ends in order while the application object exists, so that no
+// window, library object or LNS object is left to the destruction of statics at exit.
+void endRemainingSession()
+{
+    if (!plugIn().lifecycle.ended) {
+        // Nobody can be asked any more: what was not sent is given up.
+        if (frmMainLoaded())
+            frmMain().setChangedFlag(false);
+        ignoring([](auto &f) { f.step([] { EndApp(); }); });
+    }
+    ignoring([](auto &f) { f.step([] { forms::Forms::closeAll(forms::UnloadMode::AppTaskManager); }); });
+    // Windows of unloaded forms go when the event loop next runs; it will not run again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void reportStartFailure(const VbError &e)
 {
     std::fprintf(stderr, "%s: run-time error %d: %s\n", qPrintable(App::exeName()), int(e.number()), qPrintable(e.description()));
@@ -78,6 +98,9 @@ int runPlugInProgram(int argc, char **argv, PlugInSettings settings, std::shared
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Asked to end by the system: every event loop ends, modal ones included, and the program
+    // after them, in order.
+    rt::handleTerminationSignals([](int) { QCoreApplication::exit(0); });
     App::setArguments(argc, argv);
     App::setPath(QCoreApplication::applicationDirPath());
     App::setExeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
@@ -89,18 +112,22 @@ int runPlugInProgram(int argc, char **argv, PlugInSettings settings, std::shared
     outproc::detectStartMode();
     if (App::startMode() != StartMode::Automation)
         installOwnServiceFile();
+    int code = 0;
     try {
         Main();
-        if (App::startMode() != StartMode::Automation)
-            return 0;
-        outproc::AutomationServer server(applicationClass());
-        server.serveAlso(QLatin1String(forms::RemoteFormsPath), forms::remoteFormsNode());
-        server.start();
-        return app.exec();
+        if (App::startMode() == StartMode::Automation) {
+            outproc::AutomationServer server(applicationClass());
+            server.serveAlso(QLatin1String(forms::RemoteFormsPath), forms::remoteFormsNode());
+            server.start();
+            code = app.exec();
+            endRemainingSession();
+        }
     } catch (const VbError &e) {
         reportStartFailure(e);
-        return 1;
+        code = 1;
     }
+    endRemainingSession();
+    return code;
 }
 
 } // namespace qor::framework

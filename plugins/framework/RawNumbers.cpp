@@ -20,10 +20,12 @@ int64_t tabStringToNumber(Qor_StrUtl &strUtl, QString text, int16_t length)
 {
     if (length != kSplitLength)
         return strUtl.QorTabStringToDec(text, length);
-    int16_t first = 1, second = 2, last = 4, one = 1, three = 3;
-    QString high = strUtl.QorSepTabString(text, first, first);
-    QString low = strUtl.QorSepTabString(text, second, last);
-    return int64_t(strUtl.QorTabStringToDec(high, one)) * (int64_t(1) << 24) + strUtl.QorTabStringToDec(low, three);
+    // As for every other length, the last field is the lowest byte: the low three bytes are the
+    // last three fields, the high byte the fourth field from the end (empty when there is none).
+    int16_t fourthFromEnd = 4, one = 1, three = 3;
+    QString tab = kTab;
+    QString high = strUtl.QorGetStringFromBack(text, &fourthFromEnd, &tab);
+    return int64_t(strUtl.QorTabStringToDec(high, one)) * (int64_t(1) << 24) + strUtl.QorTabStringToDec(text, three);
 }
 
 QString numberToTabString(Qor_StrUtl &strUtl, int64_t value, int16_t length)

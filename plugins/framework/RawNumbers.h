@@ -9,7 +9,8 @@ class Qor_StrUtl;
 // whole unsigned range and two's-complement values of 4 bytes work.
 namespace qor::framework {
 
-// The unsigned number of the first Length bytes of a tab string.
+// The unsigned number of the last Length fields of a tab string (the last field is the lowest
+// byte; a missing field counts as 0).
 int64_t tabStringToNumber(Qor_StrUtl &strUtl, QString text, int16_t length);
 // The tab string of a number of Length bytes.
 QString numberToTabString(Qor_StrUtl &strUtl, int64_t value, int16_t length);

@@ -33,6 +33,7 @@ struct SessionLifecycle {
     bool commandTaken = false;   // a SendCommand was accepted
     bool commandRunning = false; // SendCommand has not returned yet
     bool dialogFilled = false;   // the main dialog's Display returned: it may be shown
+    bool ending = false;         // EndApp has begun: it runs once, also when it unloads frmMain
     bool ended = false;          // EndApp ran
 };
 

@@ -1,12 +1,15 @@
+#include "system/AtomicFile.h"
 #include "system/FileTable.h"
 #include "system/VbFile.h"
 
 #include "automation/VbError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <unistd.h>
 
 using namespace qor;
@@ -114,6 +117,47 @@ TEST_F(VbFileTest, OpenFailuresAndWrongModesSayWhatAndWhere)
     EXPECT_TRUE(mode.description().contains(QStringLiteral("Binary reading"))) << qPrintable(mode.description());
     EXPECT_EQ(errorOf([&] { r.print(QStringLiteral("x")); }).number(), ErrNo::BadFileMode);
     EXPECT_EQ(errorOf([&] { r.open(path, FileMode::Input); }).number(), ErrNo::FileAlreadyOpen);
+}
+
+TEST_F(VbFileTest, ANewFileComesIntoBeingOnlyWhenItsContentIsWritten)
+{
+    for (FileMode mode : {FileMode::Binary, FileMode::Output}) {
+        SCOPED_TRACE(int(mode));
+        VbFile f(path, mode);
+        EXPECT_FALSE(QFile::exists(path)) << "nothing before the close";
+        f.close();
+        EXPECT_TRUE(QFile::exists(path)) << "an empty new file once closed";
+        EXPECT_EQ(bytes(), QByteArray());
+        QFile::remove(path);
+    }
+
+    // A close that cannot replace the file: no empty file is left under the name.
+    setRenameFunctionForTests([](const char *, const char *) {
+        errno = EIO;
+        return -1;
+    });
+    VbFile failing(path, FileMode::Binary);
+    failing.putInt32(7);
+    EXPECT_EQ(errorOf([&] { failing.close(); }).number(), ErrNo::DeviceIoError);
+    setRenameFunctionForTests({});
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(VbFileTest, DiscardLeavesTheFileAsItWas)
+{
+    VbFile fresh(path, FileMode::Binary);
+    fresh.putInt32(1);
+    fresh.discard();
+    EXPECT_FALSE(fresh.isOpen());
+    EXPECT_FALSE(QFile::exists(path));
+
+    setBytes("old");
+    VbFile old(path, FileMode::Binary);
+    old.putString(QStringLiteral("new content"));
+    old.discard();
+    old.close(); // nothing left to write
+    EXPECT_EQ(bytes(), QByteArray("old"));
 }
 
 TEST_F(VbFileTest, TextModes)

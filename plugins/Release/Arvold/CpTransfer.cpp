@@ -15,6 +15,7 @@
 #include "Qor_SplScr.h"
 #include "Qor_StrUtl.h"
 
+#include <array>
 #include <optional>
 
 namespace arvold {
@@ -92,6 +93,17 @@ QString elementText(const CpDescriptor &d, int32_t field)
 {
     return d.kind == CpKind::PresetLevel ? toTabString(field, d.bytes) : QString::number(field);
 }
+
+// The names of the CPs that `selected` picks, in the order of the CP set.
+template <class Pick>
+QStringList cpNames(Pick &&selected)
+{
+    QStringList names;
+    for (int i = 0; i < kCpCount; ++i)
+        if (selected(i))
+            names << QString::fromLatin1(cpSet()[size_t(i)].name);
+    return names;
+}
 } // namespace
 
 void FetchCPs()
@@ -128,8 +140,11 @@ void CheckCp()
     });
 }
 
-void ReadSettings()
+QStringList ReadSettings()
 {
+    // A CP counts as read once its whole step has run; a step left through the error manager
+    // leaves it and the CPs after it unread.
+    std::array<bool, kCpCount> read{};
     traced({kModule, QStringLiteral("ReadSettings"), QStringLiteral("[M_PlugIn] Public Sub ReadSettings()")},
            [&](auto &f) {
                f.step(1, [&] { CheckCp(); });
@@ -137,30 +152,51 @@ void ReadSettings()
                    const CpDescriptor &d = cpSet()[size_t(i)];
                    ObjectRef &cp = gCps()[size_t(i)];
                    f.step(i + 2, [&] {
-                       if (d.kind == CpKind::Scalar)
-                           ReadCp(cp, CpMirrorVar()[d.field], d.bytes, VbBool::fromBool(d.isSigned), d.mainProgress[0],
-                                  d.splashProgress[0]);
-                       else
-                           readElements(d, cp);
+                       if (d.kind == CpKind::Scalar) {
+                           read[size_t(i)] = ReadCp(cp, CpMirrorVar()[d.field], d.bytes, VbBool::fromBool(d.isSigned),
+                                                    d.mainProgress[0], d.splashProgress[0]);
+                           return;
+                       }
+                       readElements(d, cp);
+                       read[size_t(i)] = true;
                    });
                }
            });
+    return cpNames([&](int i) { return !read[size_t(i)]; });
 }
 
-void WriteSettings()
+QStringList WriteSettings()
 {
+    if (traceHook())
+        traceHook()(QStringLiteral("[M_PlugIn] Public Sub WriteSettings()"));
+    std::array<bool, kCpCount> failed{};
     skippingFailures([&](auto &f) {
         for (int i = 0; i < kCpCount; ++i) {
             const CpDescriptor &d = cpSet()[size_t(i)];
             ObjectRef &cp = gCps()[size_t(i)];
+            bool &cpFailed = failed[size_t(i)];
+            // Every step of the CP runs even after one failed: the other elements still go out.
+            auto attempt = [&](auto &&statement) {
+                f.step([&] {
+                    try {
+                        statement();
+                    } catch (...) {
+                        cpFailed = true;
+                        throw;
+                    }
+                });
+            };
             if (d.kind == CpKind::Scalar) {
-                f.step([&] { WriteCp(cp, CpMirrorVar()[d.field], d.bytes, VbBool::fromBool(d.isSigned), d.mainProgress[0]); });
+                attempt([&] {
+                    if (!WriteCp(cp, CpMirrorVar()[d.field], d.bytes, VbBool::fromBool(d.isSigned), d.mainProgress[0]))
+                        cpFailed = true;
+                });
                 continue;
             }
             std::optional<RawFormat> raw;
-            f.step([&] { raw.emplace(cp); });
+            attempt([&] { raw.emplace(cp); });
             for (int e = 0; e < d.elements(); ++e) {
-                f.step([&] {
+                attempt([&] {
                     Args args{Variant(int32_t(e)), Variant(elementText(d, CpMirrorVar()[d.fieldOf(e)]))};
                     object(cp).call(kSetElement, args);
                 });
@@ -168,18 +204,20 @@ void WriteSettings()
             }
         }
     });
+    return cpNames([&](int i) { return failed[size_t(i)]; });
 }
 
-QStringList cpsNotHolding(const CpMirrorRecord &sent, const CpMirrorRecord &readBack)
+QStringList cpsNotHolding(const CpMirrorRecord &sent, const CpMirrorRecord &readBack, const QStringList &failedWrites)
 {
-    QStringList names;
-    for (const CpDescriptor &d : cpSet())
+    return cpNames([&](int i) {
+        const CpDescriptor &d = cpSet()[size_t(i)];
+        if (failedWrites.contains(QString::fromLatin1(d.name)))
+            return true;
         for (int e = 0; e < d.elements(); ++e)
-            if (sent[d.fieldOf(e)] != readBack[d.fieldOf(e)]) {
-                names << QString::fromLatin1(d.name);
-                break;
-            }
-    return names;
+            if (sent[d.fieldOf(e)] != readBack[d.fieldOf(e)])
+                return true;
+        return false;
+    });
 }
 
 } // namespace arvold

@@ -12,13 +12,15 @@ void FetchCPs();
 // Test-reads DefaultOn; when that fails, asks the device to download its CPs. Reports nothing.
 void CheckCp();
 // Reads every CP into the record, with progress on the dialog's and the splash window's bars.
-void ReadSettings();
-// Writes every CP from the record. Failing writes are passed over here; the caller reads the CPs
-// back and names the ones that do not hold what was sent (cpsNotHolding).
-void WriteSettings();
+// Returns the names of the CPs that were not read (their fields keep their values).
+QStringList ReadSettings();
+// Writes every CP from the record. Failing writes are passed over here and returned by name; the
+// caller reads the CPs back and names the ones that were not written (cpsNotHolding).
+QStringList WriteSettings();
 
-// The names of the CPs whose fields in `readBack` differ from what `sent` held: after a send and
-// its read-back, the CPs that were not written.
-QStringList cpsNotHolding(const CpMirrorRecord &sent, const CpMirrorRecord &readBack);
+// After a send and its read-back, the CPs that were not written: those whose write failed and
+// those whose fields in `readBack` differ from what `sent` held, in the order of the CP set.
+QStringList cpsNotHolding(const CpMirrorRecord &sent, const CpMirrorRecord &readBack,
+                          const QStringList &failedWrites = {});
 
 } // namespace arvold

@@ -204,16 +204,21 @@ void ArvoldDevice::WriteParameters()
         f.step(2, [&] { busy.hourglass(); });
         f.step(3, [&] { mode.set(); });
         f.step(4, [&] { busy.show(gLoadResString(1500, 1)); });
+        QStringList failedWrites;
         f.step(5, [&] {
             sent = CpMirrorVar();
-            WriteSettings();
+            failedWrites = arvold::WriteSettings();
         });
         f.step(6, [&] {
             frmMain().setStatusText(gLoadResString(1501, 2));
-            ReadSettings();
-            // A write that did not reach the device leaves the device's own value in its CP.
-            notWritten = cpsNotHolding(sent, CpMirrorVar());
+            const QStringList unread = arvold::ReadSettings();
+            // A write that did not reach the device leaves the device's own value in its CP; one
+            // whose read-back failed as well still shows what was sent, so it is named too.
+            notWritten = cpsNotHolding(sent, CpMirrorVar(), failedWrites);
             SetGeneralControls();
+            // What the dialog shows is not known to be on the device: it stays an edit to send.
+            if (!failedWrites.isEmpty() || !unread.isEmpty())
+                markEdited();
         });
         f.step(7, [&] { busy.end(); });
         mode.restore();

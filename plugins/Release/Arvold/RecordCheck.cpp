@@ -21,7 +21,12 @@ std::vector<Check> checkOrder()
         order.push_back(TextBoxCheck{i});
     order.push_back(GroupCheck{OccupancyOperationMode});
     order.push_back(GroupCheck{DaylightApplication});
-    for (int16_t i : {8, 9, 10, 11, 13, 12})
+    // The daylight switch-on and switch-off flags with the boxes they enable.
+    order.push_back(FlagCheck{2});
+    order.push_back(TextBoxCheck{8});
+    order.push_back(TextBoxCheck{9});
+    order.push_back(FlagCheck{3});
+    for (int16_t i : {10, 11, 13, 12})
         order.push_back(TextBoxCheck{i});
     for (int16_t i = 14; i <= 17; ++i)
         order.push_back(FlagCheck{i});

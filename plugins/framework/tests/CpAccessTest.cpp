@@ -61,6 +61,11 @@ TEST_F(CpAccessTest, ReadsRawValuesWithAndWithoutSign)
         {1, QByteArray("\x7F\xFF", 2), 2, true, 32767},
         {1, QByteArray("\xFF\xFF", 2), 2, false, 65535},
         {1, QByteArray("\x00\x80", 2), 1, true, -128}, // a 1-byte value is the last byte
+        // Four bytes count from the end as every other length: missing high bytes are 0.
+        {1, QByteArray("\x01\x2C", 2), 4, false, 300},
+        {1, QByteArray("\xFF\xF6", 2), 4, true, 65526},
+        {3, QByteArray("\x00\x00\x01\x2C", 4), 4, false, 300},
+        {3, QByteArray("\x01\x02\x03\x04", 4), 4, false, 0x01020304},
         {3, QByteArray("\xFF\xFF\xFF\xFE", 4), 4, true, -2},
         {3, QByteArray("\x80\x00\x00\x00", 4), 4, true, std::numeric_limits<int32_t>::min()},
         {3, QByteArray("\x7F\xFF\xFF\xFF", 4), 4, false, std::numeric_limits<int32_t>::max()},
@@ -162,12 +167,13 @@ TEST_F(CpAccessTest, ReadAnswersRetryAndNextAreHonoured)
     answer = 0;
     ReadCp(prop, field, 2, VbFalse, -1, -1);
     EXPECT_EQ(field, 300);
-    // Next: the failing step is skipped and the rest runs, the format restored at the end.
+    // Next: the failing step is skipped and the rest runs, the format restored at the end; the
+    // field keeps the value it had, since nothing was read.
     model->addFault(lns::FaultRow{0, "cp", 0, "5", "get", 70, 1});
     answer = 1;
     field = 7;
-    ReadCp(prop, field, 2, VbFalse, -1, 60);
-    EXPECT_EQ(field, 0); // the value of the skipped read
+    EXPECT_FALSE(ReadCp(prop, field, 2, VbFalse, -1, 60));
+    EXPECT_EQ(field, 7);
     EXPECT_EQ(splash->calls, QStringList({"QorSplashProgressBarValue=60"}));
     EXPECT_EQ(format(prop), original);
     EXPECT_EQ(reported.size(), 2u);

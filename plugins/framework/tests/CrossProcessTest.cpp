@@ -6,6 +6,7 @@
 
 #include "lns/NetworkDb.h"
 #include "lns/NetworkModel.h"
+#include "forms/RemoteFormsClient.h"
 #include "outproc/ServiceFile.h"
 #include "outproc/tests/OutprocTestSupport.h"
 #include "system/Registry.h"
@@ -147,10 +148,14 @@ TEST_F(CrossProcessTest, StartedByHandItInstallsItsServiceFileWithWhichTheBusSta
     byHand.start(binFile("qor_test_plugin"), {});
     ASSERT_TRUE(byHand.waitForStarted(kProcessTimeoutMs));
     EXPECT_TRUE(waitUntil([&] { return QFile::exists(installed); }, kProcessTimeoutMs));
-    // The install flow goes on: its about window waits for the user, who is not there.
+    // The install flow goes on: its about window waits for the user, who is not there; asked by
+    // the system to end, the program ends in order without registering anything.
     EXPECT_EQ(byHand.state(), QProcess::Running);
-    byHand.kill();
-    byHand.waitForFinished(kProcessTimeoutMs);
+    byHand.terminate();
+    ASSERT_TRUE(byHand.waitForFinished(kProcessTimeoutMs));
+    EXPECT_EQ(byHand.exitStatus(), QProcess::NormalExit) << byHand.readAllStandardError().toStdString();
+    EXPECT_EQ(byHand.exitCode(), 0);
+    EXPECT_FALSE(qor::sys::Registry(dir.filePath("registry.reg")).readTree("SOFTWARE\\LonWorks\\LCA\\Plug-Ins\\QorTestPlugIn"));
     EXPECT_EQ(readText(installed), qor::outproc::serviceFileText(kClassId, binFile("qor_test_plugin")));
 
     const ToolResult r = hostRun({"get", kClassId, "Name"});
@@ -243,4 +248,75 @@ TEST_F(CrossProcessTest, Command13ShowsTheDialogWhichKeepsTheProcessUntilTheHost
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(waitForProgramEnd()) << "the program's process is still running";
     EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n').toStdString();
+}
+
+TEST_F(CrossProcessTest, AWindowPropertySetBeforeTheCommandLetsACommandThatEndsTheSessionSucceed)
+{
+    installBuiltServiceFile();
+    // A property of the dialog set first makes the dialog exist when the command ends the session.
+    const struct {
+        const char *what;
+        QStringList args;
+    } cases[] = {
+        {"a registration", {"send", kClassId, "50", "0", "Net", "--set", "Height=3000"}},
+        {"an unknown command", {"send", kClassId, "7", "28", kObject, "--set", "Left=100"}},
+        {"another object class", {"send", kClassId, "13", "27", kObject, "--set", "Width=5000"}},
+        {"a missing network", {"send", kClassId, "13", "28", "Nowhere/System/Floor/Lamp1/LampActuator", "--set", "Top=200"}},
+        {"a minimized dialog", {"send", kClassId, "7", "28", kObject, "--set", "Minimized=True"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ToolResult r = hostRun(c.args);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains("SendCommand returned")) << r.out.toStdString();
+    }
+}
+
+TEST_F(CrossProcessTest, AskedToEndByTheSystemWithItsDialogOpenTheProgramEndsInOrder)
+{
+    env.insert("QOR_FORMS_AUTOMATION", "1");
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        // Started by the test, so that its exit status can be seen.
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(binFile("qor_test_plugin"), {"-Embedding"});
+        ASSERT_TRUE(program.waitForStarted(kProcessTimeoutMs));
+        ASSERT_TRUE(waitUntil([&] { return served(); }, kProcessTimeoutMs));
+        const ToolResult r = nettool({"configure", kClassId, kObject});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        qor::forms::RemoteFormsClient forms(kClassId, *connection);
+        ASSERT_TRUE(forms.shown("frmMain"));
+        forms.setText("frmMain", "TextBox", 0, "42"); // an edit that was not sent
+
+        ::kill(pid_t(program.processId()), signal);
+        ASSERT_TRUE(program.waitForFinished(kProcessTimeoutMs)) << "the program hangs";
+        const QString output = QString::fromLocal8Bit(program.readAll());
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << output.toStdString();
+        EXPECT_EQ(program.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(waitForProgramEnd());
+        EXPECT_TRUE(messageBoxes().isEmpty()) << "nobody is there to answer: " << messageBoxes().join(u'\n').toStdString();
+    }
+}
+
+TEST_F(CrossProcessTest, ASecondCopyForAServedClassEndsWithItsErrorInOrder)
+{
+    QProcess first, second;
+    for (QProcess *p : {&first, &second}) {
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+    }
+    first.start(binFile("qor_test_plugin"), {"-Embedding"});
+    ASSERT_TRUE(waitUntil([&] { return served(); }, kProcessTimeoutMs));
+    second.start(binFile("qor_test_plugin"), {"-Embedding"});
+    ASSERT_TRUE(second.waitForFinished(kProcessTimeoutMs));
+    const QString output = QString::fromLocal8Bit(second.readAll());
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(second.exitCode(), 1) << output.toStdString();
+    EXPECT_TRUE(output.contains("run-time error 429")) << output.toStdString();
+
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(kProcessTimeoutMs));
+    EXPECT_EQ(first.exitCode(), 0);
 }

@@ -57,8 +57,13 @@ TEST_F(EndAppTest, EndsAnOpenSessionAndLeavesNothingBehind)
 TEST_F(EndAppTest, AReportedFailureDoesNotSkipTheLaterSteps)
 {
     openActuator();
+    std::shared_ptr<Dispatch> kept = plugIn().gObjectServer; // to read its log afterwards
     model->addFault(lns::FaultRow{0, "system", 0, "56", "call", 73, 1}); // the close is refused
     EndApp();
+    // The refused system close does not keep the network and the server open.
+    const QString log = dynamic_cast<lns::ObjectServer &>(*kept).observationLog().join('\n');
+    EXPECT_TRUE(log.contains("network.15 call")) << log.toStdString();
+    EXPECT_TRUE(log.contains("server.close call")) << log.toStdString();
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0].number, 73);
     EXPECT_EQ(reported[0].module, "M_LcaPlugIn");
@@ -77,7 +82,23 @@ TEST_F(EndAppTest, WithoutASessionItDestroysOnlyTheFormsThatExist)
     EXPECT_TRUE(reported.empty());
 
     main.load();
+    plugIn().lifecycle = {}; // the next session
     plugIn().gWinUtl = createObject<Qor_WinUtl>("Qor_WindowsUtility.Qor_WinUtl");
     EndApp();
     EXPECT_FALSE(main.isLoaded());
+}
+
+TEST_F(EndAppTest, ItRunsOncePerSessionAlsoWhenAFormItUnloadsEndsTheSessionToo)
+{
+    forms::Form main("frmMain");
+    main.Unload = [](int16_t &) { EndApp(); }; // as frmMain's own Unload does
+    main.load();
+    EndApp();
+    EXPECT_FALSE(main.isLoaded());
+    EXPECT_TRUE(reported.empty()) << reported.front().number << " " << reported.front().description.toStdString();
+    EXPECT_EQ(traces.count("[M_LcaPlugIn] Public Sub EndApp()"), 1);
+
+    plugIn().gWinUtl = createObject<Qor_WinUtl>("Qor_WindowsUtility.Qor_WinUtl");
+    EndApp(); // the session has ended: nothing more is released
+    EXPECT_NE(plugIn().gWinUtl, nullptr);
 }

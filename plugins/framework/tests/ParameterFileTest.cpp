@@ -9,6 +9,7 @@
 
 #include "system/AtomicFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <cerrno>
 
@@ -277,6 +278,52 @@ TEST_F(ParameterFileTest, ASaveThatCannotCompleteLeavesTheOldFileAndSaysSo)
     EXPECT_GT(messages()[0].size(), QString("Disc Error : ").size()) << "with the reason";
     EXPECT_EQ(dialogs->last().icon, forms::MsgBoxStyle::Critical);
     EXPECT_EQ(clock->sleptMs(), 0) << "no pause after a failure";
+}
+
+TEST_F(ParameterFileTest, AFailedSaveWritesNothingNeitherOverAnOldFileNorAsANewOne)
+{
+    const QByteArray old = paramFile("Varnel Testor", "1.0", record(1, 2, 3, "", 4));
+    const auto refuseRename = [](const char *, const char *) {
+        errno = ENOSPC;
+        return -1;
+    };
+    struct Case {
+        const char *what;
+        bool existing;
+        // A text too long for its length field fails the record after its first fields were put.
+        bool longText;
+        bool renameRefused;
+    } cases[] = {
+        {"a text that cannot be stored, over an old file", true, true, false},
+        {"a text that cannot be stored, as a new file", false, true, false},
+        {"a full disc at the close, as a new file", false, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path("out.dat"));
+        if (c.existing)
+            writeFile(path("out.dat"), old);
+        frmMain_Form &form = display();
+        device->record.Level = 99;
+        device->record.Label = c.longText ? QString(70000, u'x') : QStringLiteral("AB");
+        if (c.renameRefused)
+            sys::setRenameFunctionForTests(refuseRename);
+        dialogs->clear();
+        dialogs->answerFile(path("out.dat"));
+        form.SaveParameters();
+        sys::setRenameFunctionForTests({});
+
+        // The old file as it was, or no file; no temporary file either.
+        EXPECT_EQ(QDir(dir.path()).entryList({"*out.dat*"}, QDir::Files | QDir::Hidden),
+                  c.existing ? QStringList{"out.dat"} : QStringList{});
+        EXPECT_EQ(readFile(path("out.dat")).toHex(), c.existing ? old.toHex() : QByteArray());
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_TRUE(messages()[0].startsWith("Disc Error : ")) << messages()[0].toStdString();
+        EXPECT_EQ(clock->sleptMs(), 0);
+        closeDialog();
+        createLibraries();
+        device->record = {};
+    }
 }
 
 } // namespace

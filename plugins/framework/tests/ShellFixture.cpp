@@ -70,6 +70,7 @@ void ShellFixture::TearDown()
 void ShellFixture::createLibraries()
 {
     M_PlugInState &s = plugIn();
+    s.lifecycle = {}; // a session of its own, as the next process of the plug-in would serve
     s.gStrUtl = createObject<Qor_StrUtl>("Qor_StringUtility.Qor_StrUtl");
     s.gWinUtl = createObject<Qor_WinUtl>("Qor_WindowsUtility.Qor_WinUtl");
     s.gFilUtl = createObject<Qor_FilUtl>("Qor_FileUtility.Qor_FilUtl");

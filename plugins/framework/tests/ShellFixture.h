@@ -29,7 +29,7 @@ protected:
     frmMain_Form &display();
     // Closes frmMain without questions.
     void closeDialog();
-    // The library objects the framework uses (EndApp releases them).
+    // The library objects the framework uses (EndApp releases them), for a new session.
     void createLibraries();
     // EndApp ran: the dialog is gone and the library objects are released.
     bool sessionEnded() const;

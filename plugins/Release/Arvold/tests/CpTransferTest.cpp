@@ -116,8 +116,27 @@ TEST_F(CpTransferTest, FailedWritesAreNamedAfterTheReadBack)
     model->addFault(lns::FaultRow{0, "cp", deviceCp("DefaultOn").id, "5", "put", 70, 1});
     model->addFault(lns::FaultRow{0, "cp", deviceCp("ClockScene").id, "16", "call", 70, -1});
     const CpMirrorRecord sent = CpMirrorVar();
-    WriteSettings();
+    QStringList traces;
+    setTraceHook([&](const QString &trace) { traces << trace; });
+    EXPECT_EQ(WriteSettings(), (QStringList{"DefaultOn", "ClockScene"}));
+    setTraceHook({});
+    EXPECT_EQ(traces.first(), "[M_PlugIn] Public Sub WriteSettings()");
     EXPECT_TRUE(reported.empty()); // writes report nothing themselves
-    ReadSettings();
+    EXPECT_TRUE(ReadSettings().isEmpty());
     EXPECT_EQ(cpsNotHolding(sent, CpMirrorVar()), (QStringList{"DefaultOn", "ClockScene"}));
+}
+
+TEST_F(CpTransferTest, AFailedWriteIsNamedAlsoWhenItsReadBackFailsToo)
+{
+    ReadSettings();
+    CpMirrorVar()[OccupancyDelayTimer] = 7; // the device holds 15
+    const int64_t cp = deviceCp("OccupancyDelayTimer").id;
+    model->addFault(lns::FaultRow{0, "cp", cp, "5", "put", 70, 1});
+    model->addFault(lns::FaultRow{0, "cp", cp, "5", "get", 70, 1});
+    const CpMirrorRecord sent = CpMirrorVar();
+    const QStringList failed = WriteSettings();
+    EXPECT_EQ(ReadSettings(), QStringList{"OccupancyDelayTimer"});
+    EXPECT_EQ(CpMirrorVar()[OccupancyDelayTimer], 7); // not read: the field keeps its value
+    EXPECT_TRUE(cpsNotHolding(sent, CpMirrorVar()).isEmpty()) << "the read-back alone cannot tell";
+    EXPECT_EQ(cpsNotHolding(sent, CpMirrorVar(), failed), QStringList{"OccupancyDelayTimer"});
 }

@@ -3,16 +3,43 @@
 #include "CpTransfer.h"
 #include "ValueBoxes.h"
 
+#include "ErrorDialogUser.h"
+#include "InstallErrorHandler.h"
+#include "M_PlugIn.h"
+
+#include "forms/MenuBar.h"
 #include "forms/ProgressBar.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 
 using namespace arvoldtest;
 
 namespace {
 constexpr int32_t kRed = 255, kButtonFace = int32_t(0x8000000F), kWindowBackground = int32_t(0x80000005);
+
+// The program's own error manager, configured as the start-up configures it, with a user who
+// answers its dialog.
+struct RealErrorManager {
+    RealErrorManager()
+    {
+        M_PlugInState &s = plugIn();
+        s.gErrMng = createObject<Qor_ErrMng>(QStringLiteral("Qor_ErrorManager.Qor_ErrMng"));
+        s.gLogFileName = QStringLiteral("Arvold.LOG");
+        InitErrorManager();
+        installAsErrorHandler(s.gErrMng);
+    }
+    ~RealErrorManager()
+    {
+        setErrorHandler({});
+        setTraceHook({});
+    }
+    ErrorDialogUser user;
+};
+
+void click(forms::Control &control) { QTest::mouseClick(control.widget(), Qt::LeftButton); }
 } // namespace
 
 TEST_F(DialogFixture, DisplayShowsTheDeviceValues)
@@ -135,6 +162,50 @@ TEST_F(DialogFixture, SendRefusesInvalidValuesAndTouchesNothing)
         EXPECT_FALSE(l.startsWith("system.5") || l.startsWith("cp.")) << l.toStdString();
     check(1).setValue(0); // the user's click repairs the field
     EXPECT_EQ(CpMirrorVar()[InvertedOutput], 1);
+}
+
+TEST_F(DialogFixture, DaylightSwitchFlagsOutOfRangeAreMarkedAndNotSent)
+{
+    const QString outOfRange = "One or more values read are out of range !||Please check the red marked values.";
+    setDeviceRaw("DaylightSwitchOnEnabled", QByteArray("\x00", 1));
+    setDeviceRaw("DaylightSwitchOffEnabled", QByteArray("\x00", 1));
+    frmMain_Form &form = display(); // both boxes checked
+    setDeviceRaw("DaylightSwitchOnEnabled", QByteArray("\x02", 1));
+    setDeviceRaw("DaylightSwitchOffEnabled", QByteArray("\x02", 1));
+    form.ActiveBar().ToolClick(form.ActiveBar().tool("MenuParameters", "ReadParameters"));
+    EXPECT_EQ(CpMirrorVar()[DaylightSwitchOnEnabled], 2) << "the checked box keeps the field";
+    EXPECT_EQ(messages(), QStringList{outOfRange});
+    EXPECT_EQ(check(2).foreColor(), kRed);
+    EXPECT_EQ(check(3).foreColor(), kRed);
+
+    box(0).setText("50"); // an edit: Apply is enabled
+    dialogs->clear();
+    const qsizetype from = serverLog().size();
+    click(form.CommandButton(2));
+    EXPECT_EQ(messages(), QStringList{outOfRange});
+    for (const QString &l : serverLog(from))
+        EXPECT_FALSE(l.startsWith("cp.")) << l.toStdString();
+    EXPECT_EQ(deviceRaw("DaylightSwitchOnEnabled"), QByteArray("\x02", 1));
+}
+
+TEST_F(DialogFixture, ACpWhoseWriteAndReadBackFailIsNamedAndStaysAnEdit)
+{
+    RealErrorManager errors;
+    display();
+    box(4).setText("7"); // the device holds 15
+    const int64_t cp = deviceCp("OccupancyDelayTimer").id;
+    model->addFault(lns::FaultRow{0, "cp", cp, "5", "put", 70, 1});
+    model->addFault(lns::FaultRow{0, "cp", cp, "5", "get", 70, 1});
+    click(frmMain().CommandButton(2)); // Apply
+
+    EXPECT_EQ(errors.user.answered(), QStringList{"70"}) << "the read-back's failure, reported once";
+    EXPECT_EQ(deviceRaw("OccupancyDelayTimer"), QByteArray("\x00\x0F", 2));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith("Some Parameters could not be sent to LightController :||OccupancyDelayTimer||"))
+        << messages()[0].toStdString();
+    EXPECT_EQ(box(4).text(), "7");
+    EXPECT_TRUE(frmMain().changedFlag()) << "what the dialog shows is not on the device";
+    EXPECT_TRUE(frmMain().CommandButton(2).enabled());
 }
 
 TEST_F(DialogFixture, SendNamesTheCpsThatWereNotWritten)
