@@ -8,7 +8,10 @@ void app()
     static int argc = 1;
     static char name[] = "Arvold_tests";
     static char *argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
+    // Never destroyed: at process exit, windows still waiting for their deferred deletion must
+    // not be torn down by an application whose thread data is already gone (an X display).
+    static QApplication *instance = new QApplication(argc, argv);
+    Q_UNUSED(instance);
 }
 } // namespace
 
