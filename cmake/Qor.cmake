@@ -30,3 +30,17 @@ function(qor_plugin_service_file target class_id)
   # Built with everything; <target>_service_file is the target to depend on.
   add_custom_target(${target}_service_file ALL DEPENDS ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${class_id}.service)
 endfunction()
+
+# qor_add_x_tests(<test program> <gtest filter>)
+# Runs the named cases of a test program once more on an X display (a virtual one, xvfb-run,
+# 1280 x 800 at 24 bits) through Qt's xcb plugin and on the screen's own size, where drawing and
+# window placement can differ from offscreen. Nothing is added where xvfb-run is missing.
+find_program(QOR_XVFB_RUN xvfb-run)
+function(qor_add_x_tests target filter)
+  if(NOT QOR_XVFB_RUN OR NOT TARGET ${target})
+    return()
+  endif()
+  add_test(NAME ${target}.OnX
+    COMMAND ${QOR_XVFB_RUN} -a -s "-screen 0 1280x800x24" $<TARGET_FILE:${target}> --gtest_filter=${filter})
+  set_tests_properties(${target}.OnX PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;QOR_SCREEN_SIZE=" TIMEOUT 300)
+endfunction()

@@ -15,7 +15,7 @@ CheckBox::CheckBox(Form &form, const QString &name, int16_t index, Control *cont
     m_box = new QCheckBox;
     QObject::connect(m_box, &QCheckBox::clicked, m_box, [this] {
         m_value = m_box->checkState() == Qt::Checked ? 1 : m_box->checkState() == Qt::PartiallyChecked ? 2 : 0;
-        raise(Click);
+        raiseChanged(Click);
     });
     setWidget(m_box);
     addWindowMembers();
@@ -50,7 +50,7 @@ OptionButton::OptionButton(Form &form, const QString &name, int16_t index, Contr
     m_button->setAutoExclusive(true);
     QObject::connect(m_button, &QRadioButton::clicked, m_button, [this] {
         if (m_button->isChecked())
-            raise(Click);
+            raiseChanged(Click);
     });
     setWidget(m_button);
     addWindowMembers();
@@ -84,7 +84,7 @@ CommandButton::CommandButton(Form &form, const QString &name, int16_t index, Con
 {
     m_button = new QPushButton;
     m_button->setAutoDefault(false);
-    QObject::connect(m_button, &QPushButton::clicked, m_button, [this] { raise(Click); });
+    QObject::connect(m_button, &QPushButton::clicked, m_button, [this] { raiseChanged(Click); });
     setWidget(m_button);
     addWindowMembers();
     addColorMembers(false, true);

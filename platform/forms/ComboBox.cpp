@@ -21,7 +21,7 @@ ComboBox::ComboBox(Form &form, const QString &name, int16_t index, Control *cont
     m_combo = new QComboBox;
     m_combo->setEditable(true);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
-    QObject::connect(m_combo, QOverload<int>::of(&QComboBox::activated), m_combo, [this](int) { raise(Click); });
+    QObject::connect(m_combo, QOverload<int>::of(&QComboBox::activated), m_combo, [this](int) { raiseChanged(Click); });
     setWidget(m_combo);
     setStyle(0);
     addWindowMembers();
@@ -60,7 +60,7 @@ void ComboBox::setStyle(int16_t s)
     m_combo->setEditable(s != 2);
     if (m_combo->lineEdit()) {
         watchInput(m_combo->lineEdit());
-        QObject::connect(m_combo->lineEdit(), &QLineEdit::textEdited, m_combo, [this] { raise(Change); });
+        QObject::connect(m_combo->lineEdit(), &QLineEdit::textEdited, m_combo, [this] { raiseChanged(Change); });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "forms/Control.h"
 
 #include "forms/Colors.h"
+#include "forms/EventErrors.h"
 #include "forms/Form.h"
 #include "forms/KeyCodes.h"
 #include "forms/Twips.h"
@@ -12,7 +13,8 @@
 namespace qor::forms {
 
 // Routes the widget's keyboard, mouse and focus input to the control's events, with the form's
-// key preview first. KeyAscii rewritten by a handler is typed instead of the original key.
+// key preview first. KeyAscii rewritten by a handler is typed instead of the original key. These
+// are events Qt raised: each handler runs through runQtEvent.
 class ControlInputFilter : public QObject {
 public:
     ControlInputFilter(Control &c, QObject *parent) : QObject(parent), m_control(c) {}
@@ -22,6 +24,10 @@ public:
     bool eventFilter(QObject *watched, QEvent *e) override
     {
         if (dead)
+            return false;
+        // Qt hands input to a disabled widget too and drops it there: no event of ours either (a
+        // control inside a disabled container gets no input).
+        if (auto *w = qobject_cast<QWidget *>(watched); w && !w->isEnabled() && isInput(e->type()))
             return false;
         // The handlers may unload the form; the control stays alive until we are done with it.
         auto keep = m_control.weak_from_this().lock();
@@ -33,7 +39,7 @@ public:
             // Coming back from another window or a pop-up is no new focus.
             if (!m_hasFocus) {
                 m_hasFocus = true;
-                m_control.raise(m_control.GotFocus);
+                runQtEvent([&] { m_control.raise(m_control.GotFocus); });
             }
             return false;
         case QEvent::FocusOut: {
@@ -46,7 +52,7 @@ public:
                 return false;
             if (m_hasFocus) {
                 m_hasFocus = false;
-                m_control.raise(m_control.LostFocus);
+                runQtEvent([&] { m_control.raise(m_control.LostFocus); });
             }
             return false;
         }
@@ -62,6 +68,21 @@ public:
     }
 
 private:
+    static bool isInput(QEvent::Type t)
+    {
+        switch (t) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     bool key(QObject *watched, QKeyEvent *e)
     {
         if (m_synthetic || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
@@ -72,9 +93,11 @@ private:
         int16_t code = keyCodeOf(*e);
         int16_t shift = shiftState(e->modifiers());
         Form &form = m_control.form();
-        if (form.previewKey(down, code, shift) || !alive(target))
+        bool swallowed = false;
+        runQtEvent([&] { swallowed = form.previewKey(down, code, shift); });
+        if (swallowed || !alive(target))
             return true;
-        m_control.raiseKey(down, code, shift);
+        runQtEvent([&] { m_control.raiseKey(down, code, shift); });
         if (code == 0 || !alive(target))
             return true;
         if (!down)
@@ -83,9 +106,10 @@ private:
         if (ascii == 0)
             return false;
         const int16_t original = ascii;
-        if (form.previewKeyPress(ascii) || !alive(target))
+        runQtEvent([&] { swallowed = form.previewKeyPress(ascii); });
+        if (swallowed || !alive(target))
             return true;
-        m_control.raiseKeyPress(ascii);
+        runQtEvent([&] { m_control.raiseKeyPress(ascii); });
         if (ascii == 0 || !alive(target))
             return true;
         if (ascii != original) {
@@ -119,18 +143,18 @@ private:
         };
         switch (e->type()) {
         case QEvent::MouseButtonPress:
-            m_control.raiseMouse(0, buttonsOf(e->button()), shift, x, y);
+            runQtEvent([&] { m_control.raiseMouse(0, buttonsOf(e->button()), shift, x, y); });
             break;
         case QEvent::MouseMove:
-            m_control.raiseMouse(1, buttonsOf(e->buttons()), shift, x, y);
+            runQtEvent([&] { m_control.raiseMouse(1, buttonsOf(e->buttons()), shift, x, y); });
             break;
         case QEvent::MouseButtonRelease:
-            m_control.raiseMouse(2, buttonsOf(e->button()), shift, x, y);
+            runQtEvent([&] { m_control.raiseMouse(2, buttonsOf(e->button()), shift, x, y); });
             if (m_control.clickOnRelease() && e->button() == Qt::LeftButton && from->rect().contains(p.toPoint()))
-                m_control.raise(m_control.Click);
+                runQtEvent([&] { m_control.raise(m_control.Click); });
             break;
         case QEvent::MouseButtonDblClick:
-            m_control.raise(m_control.DblClick);
+            runQtEvent([&] { m_control.raise(m_control.DblClick); });
             break;
         default:
             break;
@@ -268,6 +292,7 @@ void Control::setEnabled(bool on)
     m_enabled = on;
     if (m_widget)
         m_widget->setEnabled(on);
+    applyColors();
 }
 
 void Control::setToolTipText(const QString &t)
@@ -317,6 +342,19 @@ void Control::applyColors()
     p.setColor(QPalette::Button, back);
     if (m_backIsBase)
         p.setColor(QPalette::Base, back);
+    // Qt greys the widgets inside a disabled one; the platform's disabled container only keeps
+    // the input from its controls, which draw as they are. Only a control's own Enabled greys it.
+    const QPalette standard = QApplication::palette(m_widget);
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+        const auto role = QPalette::ColorRole(r);
+        if (role == QPalette::NoRole)
+            continue;
+        const bool ownBack = role == QPalette::Window || role == QPalette::Button || (m_backIsBase && role == QPalette::Base);
+        if (m_enabled)
+            p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
+        else if (!ownBack)
+            p.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
+    }
     m_widget->setPalette(p);
 }
 
@@ -387,6 +425,24 @@ void Control::raise(const IndexEvent &ev)
         return;
     auto keep = shared_from_this();
     ev(m_index);
+}
+
+namespace {
+// The control whose value code is setting, while it does (see Control::ByCode).
+const Control *g_changingByCode = nullptr;
+} // namespace
+
+Control::ByCode::ByCode(const Control &c) : m_previous(g_changingByCode) { g_changingByCode = &c; }
+Control::ByCode::~ByCode() { g_changingByCode = m_previous; }
+
+bool Control::changingByCode() const { return g_changingByCode == this; }
+
+void Control::raiseChanged(const IndexEvent &ev)
+{
+    if (changingByCode())
+        raise(ev);
+    else
+        runQtEvent([&] { raise(ev); });
 }
 
 void Control::raiseKeyPress(int16_t &keyAscii)

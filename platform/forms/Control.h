@@ -118,7 +118,8 @@ public:
     MouseEvent MouseDown, MouseMove, MouseUp;
 
     // Raising an event keeps the control alive while its handler runs, even when the handler
-    // unloads the form.
+    // unloads the form. These run the handler as code raises an event: its error goes to the
+    // caller. Qt's events enter through runQtEvent (EventErrors.h).
     void raise(const IndexEvent &ev);
     void raiseKeyPress(int16_t &keyAscii);
     void raiseKey(bool down, int16_t &keyCode, int16_t &shift);
@@ -130,6 +131,25 @@ public:
     void alignIn(int &topUsed, int &bottomUsed, int &leftUsed, int &rightUsed, const QSize &area);
 
 protected:
+    // Held while code sets a value of this control: the events that Qt's change signals raise
+    // meanwhile are raised by that code. Without it a change is the user's, and its event one that
+    // Qt raised.
+    class ByCode {
+    public:
+        explicit ByCode(const Control &c);
+        ~ByCode();
+        ByCode(const ByCode &) = delete;
+        ByCode &operator=(const ByCode &) = delete;
+
+    private:
+        const Control *m_previous;
+    };
+    // Raises the event of a changed value from a Qt signal: as code does inside ByCode, else
+    // through runQtEvent.
+    void raiseChanged(const IndexEvent &ev);
+    // Whether code is setting a value of this control now (inside ByCode).
+    bool changingByCode() const;
+
     // Adopts the kind's widget: parent, event filter, and every stored property.
     void setWidget(QWidget *w);
     // Also routes input from a sub-widget (the edit field of a combo box).

@@ -1,6 +1,7 @@
 #include "forms/Dialogs.h"
 #include "runtime/App.h"
 
+#include "forms/ModalNotice.h"
 #include "forms/ScriptedDialogs.h"
 
 #include <QCoreApplication>
@@ -43,13 +44,41 @@ std::shared_ptr<DialogSeam> defaultSeam()
                                                  qEnvironmentVariable("QOR_DIALOG_RECORD"));
     return makeQtDialogs();
 }
+
+// Held by the caller while it shows: a test may install another seam meanwhile.
+std::shared_ptr<DialogSeam> installedSeam()
+{
+    if (!installed())
+        installed() = defaultSeam();
+    return installed();
+}
+
+// Every dialog passes here: the listeners learn that a modal window opens, then the installed
+// seam shows it.
+class NoticeSeam : public DialogSeam {
+public:
+    int16_t messageBox(const MessageBoxRequest &request) override
+    {
+        ModalNotice::opening();
+        return installedSeam()->messageBox(request);
+    }
+    FileDialogAnswer fileDialog(const FileDialogRequest &request) override
+    {
+        ModalNotice::opening();
+        return installedSeam()->fileDialog(request);
+    }
+    std::optional<QString> browseFolder(const FolderRequest &request) override
+    {
+        ModalNotice::opening();
+        return installedSeam()->browseFolder(request);
+    }
+};
 } // namespace
 
 DialogSeam &dialogs()
 {
-    if (!installed())
-        installed() = defaultSeam();
-    return *installed();
+    static NoticeSeam seam;
+    return seam;
 }
 
 std::shared_ptr<DialogSeam> installDialogs(std::shared_ptr<DialogSeam> seam)

@@ -2,8 +2,10 @@
 
 #include "forms/Colors.h"
 #include "forms/Buttons.h"
+#include "forms/EventErrors.h"
 #include "forms/Forms.h"
 #include "forms/KeyCodes.h"
+#include "forms/ModalNotice.h"
 #include "forms/Twips.h"
 
 #include <QApplication>
@@ -17,7 +19,8 @@
 
 namespace qor::forms {
 
-// The top-level window of a form: the menu bar (when the form has one) above the client area.
+// The top-level window of a form: the menu bar (when the form has one) above the client area. The
+// form's events that Qt raises here enter their handlers through runQtEvent.
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(Form *form) : m_form(form)
@@ -26,7 +29,9 @@ public:
         m_client->setAutoFillBackground(true);
         m_client->installEventFilter(this);
         setAttribute(Qt::WA_DeleteOnClose, false);
-        setFocusPolicy(Qt::StrongFocus);
+        // A click never gives the window the focus: a click on a control that takes none (a
+        // label, an up/down button) leaves the focus where it was.
+        setFocusPolicy(Qt::TabFocus);
     }
     QWidget *client() const { return m_client; }
     void setMenuBar(QMenuBar *bar)
@@ -44,7 +49,17 @@ protected:
     {
         e->ignore();
         if (m_form && !m_form->isUnloading())
-            m_form->close(UnloadMode::FormControlMenu);
+            runQtEvent([this] { m_form->close(UnloadMode::FormControlMenu); });
+    }
+    bool event(QEvent *e) override
+    {
+        const bool handled = QWidget::event(e);
+        const bool activation = e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate;
+        if (activation && m_form && !m_form->isUnloading()) {
+            Form *form = m_form;
+            runQtEvent([&] { form->fire(e->type() == QEvent::WindowActivate ? form->Activate : form->Deactivate); });
+        }
+        return handled;
     }
     // The client area covers the window, so its paint is the form's paint.
     bool eventFilter(QObject *watched, QEvent *e) override
@@ -72,7 +87,11 @@ protected:
             if (e->spontaneous())
                 m_form->syncFromWindow();
             m_form->layoutAligned();
-            m_form->fire(m_form->Resize);
+            // Code that sizes the window gets its error back; the user's resize is Qt's event.
+            if (e->spontaneous())
+                runQtEvent([this] { m_form->fire(m_form->Resize); });
+            else
+                m_form->fire(m_form->Resize);
         }
     }
     void moveEvent(QMoveEvent *e) override
@@ -87,7 +106,7 @@ protected:
     {
         QWidget::mouseReleaseEvent(e);
         if (m_form && e->button() == Qt::LeftButton)
-            m_form->fire(m_form->Click);
+            runQtEvent([this] { m_form->fire(m_form->Click); });
     }
 
 public:
@@ -113,7 +132,7 @@ private:
                 auto *b = dynamic_cast<CommandButton *>(c.get());
                 if (b && (enter ? b->isDefault() : b->isCancel()) && b->widget() && b->widget()->isEnabled() &&
                     b->widget()->isVisible()) {
-                    b->press();
+                    runQtEvent([b] { b->press(); });
                     return;
                 }
             }
@@ -123,7 +142,7 @@ private:
             return; // a control's key: its own path already ran the form's key preview
         }
         int16_t code = keyCodeOf(*e), shift = shiftState(e->modifiers());
-        m_form->fire([&] {
+        runQtEvent([&] {
             if (down && m_form->KeyDown)
                 m_form->KeyDown(code, shift);
             if (!down && m_form->KeyUp)
@@ -133,7 +152,7 @@ private:
             return;
         int16_t ascii = keyAsciiOf(*e);
         if (ascii && m_form->KeyPress)
-            m_form->KeyPress(ascii);
+            runQtEvent([&] { m_form->KeyPress(ascii); });
     }
 
     QWidget *m_client;
@@ -266,7 +285,7 @@ void Form::load()
     m_font = FontObject::create();
     m_mousePointer = 0;
     m_shownOnce = false;
-    m_geometryFromCode = false;
+    m_positionFromCode = false;
     m_window = new FormWindow(this);
     m_window->setObjectName(m_name);
     try {
@@ -298,7 +317,7 @@ void Form::fire(const std::function<void()> &ev)
 void Form::firePaint()
 {
     if (m_loaded && m_window && m_window->isVisible())
-        fire(Paint);
+        runQtEvent([this] { fire(Paint); });
 }
 
 void Form::adopt(const ControlRef &c)
@@ -368,7 +387,8 @@ void Form::show(int16_t modal, Form *owner)
         const auto flags = m_window->windowFlags();
         m_window->setParent(owner->window(), flags);
     }
-    if (!m_shownOnce && !m_geometryFromCode) {
+    // The design's start-up position, once the size is set; a position code gave is kept.
+    if (!m_shownOnce && !m_positionFromCode) {
         if (m_startUp == 2 || (m_startUp == 1 && !m_owner)) {
             m_left = float(int((Screen::width() - m_width) / 2));
             m_top = float(int((Screen::height() - m_height) / 2));
@@ -378,6 +398,8 @@ void Form::show(int16_t modal, Form *owner)
         }
         applyGeometry();
     }
+    if (modal)
+        ModalNotice::opening();
     m_visible = true;
     m_window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     m_window->show();
@@ -489,11 +511,12 @@ float Form::width() { ensureLoaded(); return m_width; }
 float Form::height() { ensureLoaded(); return m_height; }
 void Form::setLeft(float v) { move(v, top()); }
 void Form::setTop(float v) { move(left(), v); }
-void Form::setWidth(float v) { move(left(), top(), v, height()); }
-void Form::setHeight(float v) { move(left(), top(), width(), v); }
+void Form::setWidth(float v) { placeWindow(left(), top(), v, height(), false); }
+void Form::setHeight(float v) { placeWindow(left(), top(), width(), v, false); }
 void Form::move(float l, float t) { move(l, t, width(), height()); }
+void Form::move(float l, float t, float w, float h) { placeWindow(l, t, w, h, true); }
 
-void Form::move(float l, float t, float w, float h)
+void Form::placeWindow(float l, float t, float w, float h, bool positioned)
 {
     ensureLoaded();
     if (w < 0 || h < 0)
@@ -502,8 +525,8 @@ void Form::move(float l, float t, float w, float h)
     m_top = t;
     m_width = w;
     m_height = h;
-    if (!m_loading)
-        m_geometryFromCode = true;
+    if (positioned && !m_loading)
+        m_positionFromCode = true;
     applyGeometry();
 }
 

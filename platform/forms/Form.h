@@ -98,7 +98,8 @@ public:
     void setMinButton(bool on) { m_minButton = on; }
     void setMaxButton(bool on) { m_maxButton = on; }
     void setShowInTaskbar(bool on) { m_showInTaskbar = on; }
-    // 0 manual, 1 centre over the owner, 2 centre on the screen.
+    // 0 manual, 1 centre over the owner, 2 centre on the screen: applied when the form is first
+    // shown, with the size it has then, unless code gave it a position (Left, Top, Move).
     void setStartUpPosition(int16_t p) { m_startUp = p; }
 
     // Controls. add() is used in the design; the container is the form when none is given.
@@ -132,8 +133,9 @@ public:
     // The menu-bar stand-in places its bar here.
     void setMenuBar(QMenuBar *bar);
 
-    // Events.
-    std::function<void()> Load, Paint, Activate, Resize, Click;
+    // Events. Activate and Deactivate: the window gains or loses the activation (to another window
+    // of the program or of another program).
+    std::function<void()> Load, Paint, Activate, Deactivate, Resize, Click;
     std::function<void(int16_t &cancel, int16_t unloadMode)> QueryUnload;
     std::function<void(int16_t &cancel)> Unload;
     std::function<void(int16_t &keyCode, int16_t &shift)> KeyDown, KeyUp;
@@ -163,6 +165,7 @@ private:
     void adopt(const ControlRef &c);
     void destroyWindow();
     void applyWindowFlags();
+    void placeWindow(float left, float top, float width, float height, bool positioned);
     void applyGeometry();
     void syncFromWindow();
     void nonClient(int &border, int &caption) const;
@@ -199,7 +202,7 @@ private:
     int16_t m_borderStyle = 2;
     bool m_controlBox = true, m_minButton = true, m_maxButton = true, m_showInTaskbar = true;
     int16_t m_startUp = 0;
-    bool m_geometryFromCode = false;
+    bool m_positionFromCode = false;
 };
 
 } // namespace qor::forms

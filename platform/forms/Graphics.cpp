@@ -1,6 +1,7 @@
 #include "forms/Graphics.h"
 
 #include "forms/Colors.h"
+#include "forms/EventErrors.h"
 #include "forms/Twips.h"
 
 #include <QLabel>
@@ -111,7 +112,7 @@ void Line::place()
 TimerControl::TimerControl(Form &form, const QString &name, int16_t index, Control *container)
     : Control(form, name, index, container, QStringLiteral("Timer")), m_timer(new QTimer)
 {
-    QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] { raise(Timer); });
+    QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] { tick(); });
     addPositionMembers();
     addProp(Mid::Enabled, "Enabled", [this] { return Variant(enabled()); }, [this](const Variant &v) { setEnabled(bool(v.toBool())); });
     addProp(Mid::Interval, "Interval", [this] { return Variant(m_interval); }, [this](const Variant &v) { setInterval(v.toInt32()); });
@@ -129,8 +130,23 @@ void TimerControl::setInterval(int32_t ms)
 
 void TimerControl::setEnabled(bool on)
 {
+    // Enabled again while it runs, the timer keeps its countdown.
+    if (on == enabled())
+        return;
     Control::setEnabled(on);
     restart();
+}
+
+void TimerControl::tick()
+{
+    // A tick that comes while the handler of the previous one still runs (a message box open in
+    // it) is left out rather than stacked on top of it.
+    if (m_ticking)
+        return;
+    auto keep = weak_from_this().lock(); // the handler may unload the form
+    m_ticking = true;
+    runQtEvent([this] { raise(Timer); });
+    m_ticking = false;
 }
 
 void TimerControl::restart()

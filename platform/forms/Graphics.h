@@ -49,7 +49,8 @@ private:
     int16_t m_borderWidth = 1;
 };
 
-// A timer: raises Timer every Interval milliseconds while Enabled and Interval > 0.
+// A timer: raises Timer every Interval milliseconds while Enabled and Interval > 0. Enabling a
+// timer that is enabled keeps its countdown; setting Interval starts it anew.
 class TimerControl : public Control {
 public:
     TimerControl(Form &form, const QString &name, int16_t index, Control *container);
@@ -65,8 +66,10 @@ protected:
 
 private:
     void restart();
+    void tick();
     class QTimer *m_timer;
     int32_t m_interval = 0;
+    bool m_ticking = false;
 };
 
 } // namespace qor::forms

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QValidator>
 
 namespace qor::forms {
 
@@ -36,6 +37,23 @@ QString untilNul(const QString &t)
     const qsizetype nul = t.indexOf(QChar(0));
     return nul < 0 ? t : t.left(nul);
 }
+
+// Hands every change of a line edit's text to the box, which may cut what the user put in.
+class InputLimit : public QValidator {
+public:
+    InputLimit(std::function<void(QString &, int &)> limit, QObject *parent)
+        : QValidator(parent), m_limit(std::move(limit))
+    {
+    }
+    State validate(QString &input, int &pos) const override
+    {
+        m_limit(input, pos);
+        return Acceptable;
+    }
+
+private:
+    std::function<void(QString &, int &)> m_limit;
+};
 } // namespace
 
 Label::Label(Form &form, const QString &name, int16_t index, Control *container)
@@ -149,9 +167,7 @@ TextBox::TextBox(Form &form, const QString &name, int16_t index, Control *contai
     setForeColor(int32_t(0x80000008));
     setBackColorIsBase(true);
     setBackColor(int32_t(0x80000005));
-    m_line = new QLineEdit;
-    m_line->setMaxLength(32767);
-    QObject::connect(m_line, &QLineEdit::textChanged, m_line, [this] { textChanged(); });
+    m_line = newLineEdit();
     setWidget(m_line);
     addWindowMembers();
     addColorMembers(true, true);
@@ -180,6 +196,7 @@ void TextBox::setText(const QString &t)
     const QString shown = untilNul(t);
     if (shown == text())
         return; // no change, no Change event
+    ByCode byCode(*this);
     if (m_edit)
         m_edit->setPlainText(QString(shown).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     else
@@ -192,16 +209,45 @@ void TextBox::textChanged()
     if (now == m_last)
         return;
     m_last = now;
-    raise(Change);
+    raiseChanged(Change);
+}
+
+QLineEdit *TextBox::newLineEdit()
+{
+    auto *line = new QLineEdit;
+    line->setMaxLength(32767);
+    line->setValidator(new InputLimit([this](QString &input, int &pos) { limitInput(input, pos); }, line));
+    QObject::connect(line, &QLineEdit::textChanged, line, [this] { textChanged(); });
+    return line;
 }
 
 void TextBox::setMaxLength(int32_t n)
 {
     if (n < 0)
         raiseError(ErrNo::InvalidPropertyValue);
-    m_maxLength = n;
-    if (m_line)
-        m_line->setMaxLength(n == 0 ? 32767 : n);
+    m_maxLength = n; // the text keeps its length
+}
+
+void TextBox::limitInput(QString &input, int &pos) const
+{
+    if (m_maxLength == 0 || input.size() <= m_maxLength || changingByCode())
+        return;
+    // What the user put in stands between the part before it and the part after it that the text
+    // had before the change; it is cut to the room that MaxLength leaves beside them.
+    const QString &before = m_last;
+    qsizetype head = 0;
+    while (head < pos && head < before.size() && before[head] == input[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < input.size() - head && tail < before.size() - head
+           && before[before.size() - 1 - tail] == input[input.size() - 1 - tail])
+        ++tail;
+    const qsizetype inserted = input.size() - head - tail;
+    const qsizetype room = std::max<qsizetype>(0, m_maxLength - head - tail);
+    if (inserted <= room)
+        return; // no longer than before: deleting from a longer text set by code
+    input = input.left(head + room) + input.right(tail);
+    pos = int(head + room);
 }
 
 void TextBox::setLocked(bool on)
@@ -227,11 +273,9 @@ void TextBox::setMultiLine(bool on, int16_t scrollBars)
         m_line = nullptr;
         setWidget(m_edit);
     } else {
-        m_line = new QLineEdit;
-        QObject::connect(m_line, &QLineEdit::textChanged, m_line, [this] { textChanged(); });
+        m_line = newLineEdit();
         m_edit = nullptr;
         setWidget(m_line);
-        setMaxLength(m_maxLength);
     }
     delete old;
     m_last.clear();
@@ -324,6 +368,7 @@ void TextBox::setSelLength(int32_t n)
 
 void TextBox::setSelText(const QString &t)
 {
+    ByCode byCode(*this);
     if (m_edit)
         m_edit->textCursor().insertText(t);
     else

@@ -42,7 +42,8 @@ private:
 };
 
 // A text box. Change is raised for every real change of Text, by the user or by code; a text
-// holding NUL shows (and keeps) the part before the first NUL; MaxLength limits typing and paste.
+// holding NUL shows (and keeps) the part before the first NUL; MaxLength limits typing and paste,
+// never text set by code (a longer value shows whole, to be checked and marked).
 class TextBox : public Control {
 public:
     TextBox(Form &form, const QString &name, int16_t index, Control *container);
@@ -69,6 +70,8 @@ protected:
     void applyColors() override;
 
 private:
+    QLineEdit *newLineEdit();
+    void limitInput(QString &input, int &pos) const;
     void textChanged();
     QLineEdit *m_line = nullptr;
     QPlainTextEdit *m_edit = nullptr;

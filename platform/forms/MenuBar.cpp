@@ -1,5 +1,6 @@
 #include "forms/MenuBar.h"
 
+#include "forms/EventErrors.h"
 #include "forms/Form.h"
 
 #include <QMenu>
@@ -143,7 +144,7 @@ void MenuBar::addEntry(QWidget *menu, const std::shared_ptr<MenuTool> &toolRef, 
             if (!t || !ToolClick || !isAlive())
                 return;
             auto keep = shared_from_this();
-            ToolClick(*t);
+            runQtEvent([&] { ToolClick(*t); });
             if (isAlive())
                 rebuild(); // the entry shows the tool's Checked, whatever the click did to the action
         });

@@ -1,20 +1,59 @@
 #include "forms/TabStrip.h"
 
+#include "forms/Twips.h"
+
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
 namespace qor::forms {
 
 namespace {
+// The platform's small padding on each side of a tab's caption (6 pixels at 96 dpi).
+const int kTabPadding = twipsToPixels(90);
+
+// The style's tab layout with the platform's padding, so that the caption fills the tab.
+class TabMetrics : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace)
+            return 2 * kTabPadding;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// Tabs as wide as their captions plus the padding, in the strip's font; where they are wider
+// than the strip together, the scroll arrows show and the selected tab stays in view.
+class StripBar : public QTabBar {
+public:
+    explicit StripBar(QWidget *parent) : QTabBar(parent)
+    {
+        auto *metrics = new TabMetrics;
+        metrics->setParent(this); // the bar owns its style
+        setStyle(metrics);
+        setDrawBase(false);
+        setExpanding(false);
+        setUsesScrollButtons(true);
+        setElideMode(Qt::ElideNone);
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        const int caption = fontMetrics().size(Qt::TextShowMnemonic, tabText(index)).width();
+        return QSize(caption + 2 * kTabPadding, QTabBar::tabSizeHint(index).height());
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+};
+
 // The strip: the tab bar at the top, the panel below it.
 class StripWidget : public QWidget {
 public:
     explicit StripWidget(QTabBar *&bar)
     {
-        bar = new QTabBar(this);
-        bar->setDrawBase(false);
-        bar->setExpanding(false);
+        bar = new StripBar(this);
         m_bar = bar;
     }
 
@@ -55,7 +94,7 @@ TabStrip::TabStrip(Form &form, const QString &name, int16_t index, Control *cont
     auto *strip = new StripWidget(m_bar);
     QObject::connect(m_bar, &QTabBar::currentChanged, m_bar, [this](int) {
         if (!m_rebuilding)
-            raise(Click);
+            raiseChanged(Click);
     });
     setWidget(strip);
     watchInput(m_bar);
@@ -83,6 +122,7 @@ void TabStrip::select(int32_t index)
 {
     if (index < 1 || index > m_tabs->count())
         raiseError(CollectionError::IndexOutOfBounds, {}, QStringLiteral("Index out of bounds"));
+    ByCode byCode(*this);
     m_bar->setCurrentIndex(index - 1); // Click when the selection changes
 }
 

@@ -1,5 +1,7 @@
 #include "forms/Toolbar.h"
 
+#include "forms/EventErrors.h"
+
 #include <QHBoxLayout>
 #include <QFrame>
 #include <QToolButton>
@@ -111,7 +113,7 @@ void Toolbar::rebuild()
             QObject::connect(tb, &QToolButton::clicked, tb, [this, weak] {
                 if (auto button = weak.lock(); button && ButtonClick && isAlive()) {
                     auto keep = shared_from_this();
-                    ButtonClick(*button);
+                    runQtEvent([&] { ButtonClick(*button); });
                 }
             });
             w = tb;

@@ -62,7 +62,7 @@ Slider::Slider(Form &form, const QString &name, int16_t index, Control *containe
     m_slider = new QSlider(Qt::Horizontal);
     m_slider->setRange(0, 10);
     m_slider->setTickPosition(QSlider::TicksBelow);
-    QObject::connect(m_slider, &QSlider::valueChanged, m_slider, [this] { raise(Change); });
+    QObject::connect(m_slider, &QSlider::valueChanged, m_slider, [this] { raiseChanged(Change); });
     setWidget(m_slider);
     addWindowMembers();
     addProp(IdMin, "Min", [this] { return Variant(min()); }, [this](const Variant &v) { setRange(v.toInt32(), max()); });
@@ -84,11 +84,13 @@ void Slider::setValue(int32_t v)
 {
     if (v < min() || v > max())
         raiseError(ErrNo::InvalidPropertyValue);
+    ByCode byCode(*this);
     m_slider->setValue(v); // Change through valueChanged, only on a real change
 }
 
 void Slider::setRange(int32_t lo, int32_t hi)
 {
+    ByCode byCode(*this); // a value outside the new range follows it
     m_slider->setRange(lo, hi);
 }
 

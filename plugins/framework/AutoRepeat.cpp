@@ -27,6 +27,7 @@ void AutoRepeat::mouseDown(int16_t index, int16_t button, float y, float height,
     else
         return;
     m_active = true;
+    m_paused = false;
     m_act.moveFocus(index);
     m_act.step(index, m_up);
     if (!m_active)
@@ -61,9 +62,15 @@ void AutoRepeat::mouseMove(float x, float y)
     const bool insideX = x >= -kOutsideTolerance && x <= m_width + kInsideTolerance;
     const bool insideY = m_up ? (y >= -kOutsideTolerance && y <= middle + kInsideTolerance)
                               : (y >= middle - kOutsideTolerance && y <= m_height + kInsideTolerance);
+    // Only a change between inside and outside touches the timer: a move inside the pressed half
+    // leaves the running countdown alone.
     if (insideX && insideY) {
-        m_act.setTimerEnabled(true);
-    } else {
+        if (m_paused) {
+            m_paused = false;
+            m_act.setTimerEnabled(true);
+        }
+    } else if (!m_paused) {
+        m_paused = true;
         m_act.setTimerEnabled(false);
         m_ticks = 0;
     }

@@ -6,9 +6,10 @@
 // steps up, in the lower half down; within 10 twips of the middle nothing happens. A held button
 // steps once at once, again after 500 ms, then every 150 ms, and every 50 ms from the fifteenth
 // timer tick on. The repeat pauses while the pointer is outside the pressed half and resumes when
-// it returns. It runs only while the left button is really held: a message box opened by the
-// focus move (the range check of the box left) swallows the release, so the button is asked
-// again before the repeat starts and at every tick.
+// it returns; moves within the half leave the timer running. It runs only while the left button
+// is really held: a message box opened by the focus move (the range check of the box left)
+// swallows the release, so the button is asked again before the repeat starts and at every tick.
+// The dialog stops it when it loses the activation or a modal window opens.
 namespace qor::framework {
 
 class AutoRepeat {
@@ -41,6 +42,7 @@ public:
 private:
     Actions m_act;
     bool m_active = false;
+    bool m_paused = false;
     bool m_up = true;
     int32_t m_ticks = 0;
     int16_t m_index = 0;

@@ -1,6 +1,7 @@
 #include "frmLNS.h"
 
 #include "automation/ClassRegistry.h"
+#include "forms/EventErrors.h"
 #include "lns/ObjectServer.h"
 
 namespace qor::framework {
@@ -17,10 +18,11 @@ frmLNS_Form::frmLNS_Form() : Form(QStringLiteral("frmLNS"))
 void frmLNS_Form::design()
 {
     auto server = createObject<lns::ObjectServer>(kServerClass);
-    // The handler is looked up at each event, so that the plug-in may set it at any time.
+    // The handler is looked up at each event, so that the plug-in may set it at any time. The
+    // event comes from the event loop: an error escaping the handler is reported there.
     server->setUpdateHandler([this](int32_t tag, const QString &value, const ObjectRef &nv) {
         if (lns_OnNetworkVariableUpdate)
-            lns_OnNetworkVariableUpdate(tag, value, nv);
+            forms::runQtEvent([&] { lns_OnNetworkVariableUpdate(tag, value, nv); });
     });
     m_lns = server;
 }

@@ -14,6 +14,7 @@
 #include "forms/Graphics.h"
 #include "forms/Labels.h"
 #include "forms/MenuBar.h"
+#include "forms/ModalNotice.h"
 #include "forms/ProgressBar.h"
 #include "forms/StatusBar.h"
 #include "forms/TabStrip.h"
@@ -47,18 +48,22 @@ frmMain_Form::frmMain_Form() : Form(QStringLiteral("frmMain"))
         [](int16_t index, bool up) { mainDialogHooks().StepControl(index, VbBool::fromBool(up)); },
         [this](int32_t ms) { Timer().setInterval(ms); },
         [this](bool on) {
-            if (isLoaded())
-                Timer().setEnabled(on);
+            // Also while the dialog unloads: a timer already gone has nothing to stop.
+            if (auto timer = findControl(QStringLiteral("Timer"), -1))
+                timer->setEnabled(on);
         },
         [this] {
             return m_leftButtonDown ? m_leftButtonDown()
                                     : QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
         },
     });
+    // A modal window takes the button's release: the repeat ends when one opens.
+    m_modalNotice = forms::ModalNotice::subscribe([this] { m_repeat.stop(); });
 }
 
 frmMain_Form::~frmMain_Form()
 {
+    forms::ModalNotice::unsubscribe(m_modalNotice);
     if (mainDialog() == this)
         setMainDialog(nullptr);
 }
@@ -118,6 +123,8 @@ void frmMain_Form::design()
     Paint = [this] { Form_Paint(); };
     KeyDown = [this](int16_t &keyCode, int16_t &shift) { Form_KeyDown(keyCode, shift); };
     KeyUp = [this](int16_t &keyCode, int16_t &shift) { Form_KeyUp(keyCode, shift); };
+    // The release of a held up/down button goes elsewhere once the dialog is no longer active.
+    Deactivate = [this] { m_repeat.stop(); };
     QueryUnload = [this](int16_t &cancel, int16_t mode) { Form_QueryUnload(cancel, mode); };
     Unload = [this](int16_t &cancel) { Form_Unload(cancel); };
     setMainDialog(this);
@@ -346,6 +353,11 @@ void frmMain_Form::TextBox_KeyDown(int16_t Index, int16_t &KeyCode, int16_t &Shi
 
 void frmMain_Form::ctrUpDown_MouseDown(int16_t Index, int16_t Button, float, float Y)
 {
+    // Beside a box the user cannot reach (disabled, or hidden with its frame) the press does
+    // nothing: no focus, no step, no repeat.
+    const QWidget *box = TextBox(Index).widget();
+    if (!box || !box->isEnabled() || !box->isVisibleTo(window()))
+        return;
     forms::Control &upDown = control(QStringLiteral("ctrUpDown"), Index);
     m_repeat.mouseDown(Index, Button, Y, upDown.height(), upDown.width());
 }

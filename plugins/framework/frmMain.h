@@ -117,6 +117,7 @@ private:
     int16_t m_lastShift = 0;
     int16_t m_currentPage = 0;
     AutoRepeat m_repeat;
+    int m_modalNotice = 0;
     std::function<bool()> m_leftButtonDown;
     std::shared_ptr<frmLonWorksInfo_Form> m_info;
 };

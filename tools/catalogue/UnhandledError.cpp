@@ -1,17 +1,11 @@
 #include "UnhandledError.h"
 
-#include "forms/Dialogs.h"
+#include "forms/EventErrors.h"
 
 namespace sorvin {
 
-QString unhandledErrorText(const qor::VbError &e)
-{
-    return QStringLiteral("Run-time error '%1':\n\n%2").arg(e.number()).arg(e.description());
-}
+QString unhandledErrorText(const qor::VbError &e) { return qor::forms::runTimeErrorText(e); }
 
-void showUnhandledError(const qor::VbError &e)
-{
-    qor::forms::msgBox(unhandledErrorText(e), qor::forms::MsgBoxStyle::Critical);
-}
+void showUnhandledError(const qor::VbError &e) { qor::forms::showRunTimeError(e); }
 
 } // namespace sorvin

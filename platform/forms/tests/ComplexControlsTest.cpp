@@ -240,3 +240,58 @@ TEST_F(FormsTest, MenuBarBandsToolsKeysAndEvents)
     EXPECT_TRUE(menu.hostAnswered());
     EXPECT_GT(f.scaleHeight(), 0.0f);
 }
+
+namespace {
+// The tab bar of a strip, its tabs' captions as shown, and whether its scroll arrows show.
+struct StripView {
+    QTabBar *bar;
+    bool arrows() const
+    {
+        for (auto *b : bar->findChildren<QToolButton *>())
+            if (b->isVisible())
+                return true;
+        return false;
+    }
+    // Whether tab i lies wholly in the part of the strip the arrows leave free.
+    bool inView(int i) const
+    {
+        int free = bar->width();
+        for (auto *b : bar->findChildren<QToolButton *>())
+            if (b->isVisible())
+                free = std::min(free, b->x());
+        const QRect r = bar->tabRect(i);
+        return r.left() >= 0 && r.right() < free;
+    }
+};
+} // namespace
+
+TEST_F(FormsTest, TabsAreAsWideAsTheirCaptionsAndTheSelectedOneStaysInView)
+{
+    Form f("frmTabWidths", [](Form &f) { f.add<TabStrip>("tbs").move(100, 100, 4200, 3000); });
+    auto &strip = f.ctl<TabStrip>("tbs");
+    StripView view{strip.widget()->findChild<QTabBar *>()};
+    auto add = [&](const char *caption) { strip.tabs().add()->put("Caption", Variant(caption)); };
+    f.show();
+    for (const char *c : {"&General", "Occ&upancy", "&Daylight"})
+        add(c);
+    const QFontMetrics fm(view.bar->font());
+    int total = 0;
+    for (int i = 0; i < view.bar->count(); ++i) {
+        const int caption = fm.size(Qt::TextShowMnemonic, view.bar->tabText(i)).width();
+        EXPECT_EQ(view.bar->tabRect(i).width(), caption + 12) << i;
+        total += view.bar->tabRect(i).width();
+    }
+    EXPECT_LT(total, view.bar->width());
+    EXPECT_FALSE(view.arrows()) << "tabs that fit need no arrows";
+
+    for (const char *c : {"&Clock", "&Manual", "Operatio&n", "Another page"})
+        add(c);
+    EXPECT_TRUE(view.arrows()) << "tabs wider than the strip together keep the arrows";
+    for (int tab : {7, 1, 6}) {
+        strip.select(tab);
+        EXPECT_TRUE(view.inView(tab - 1)) << tab;
+    }
+    strip.move(100, 100, 2000, 3000); // a narrower strip
+    EXPECT_TRUE(view.inView(5));
+    f.unload();
+}

@@ -116,13 +116,29 @@ TEST_F(FormsTest, PropertiesByNameAnswerPerKindWith438ForMissingOnes)
     EXPECT_EQ(errorOf([&] { txt.get("Index"); }), 343);
 }
 
-TEST_F(FormsTest, MaxLengthLimitsPasteAndTextStopsAtTheFirstNul)
+TEST_F(FormsTest, MaxLengthLimitsTypingAndPasteNeverTextSetByCode)
 {
-    Form f("frmText", [](Form &f) { f.add<TextBox>("txt").setMaxLength(4); });
+    Form f("frmText", [](Form &f) { f.add<TextBox>("txt").setMaxLength(2); });
     auto &t = f.ctl<TextBox>("txt");
-    QApplication::clipboard()->setText("123456");
-    static_cast<QLineEdit *>(t.widget())->paste();
-    EXPECT_EQ(t.text(), "1234");
+    auto *line = static_cast<QLineEdit *>(t.widget());
+    t.setText("120"); // a value wider than the box shows whole
+    EXPECT_EQ(t.text(), "120");
+    QTest::keyClick(line, Qt::Key_End);
+    QTest::keyClicks(line, "5");
+    EXPECT_EQ(t.text(), "120") << "no room to type";
+    QTest::keyClick(line, Qt::Key_Backspace);
+    EXPECT_EQ(t.text(), "12") << "deleting always works";
+    line->selectAll();
+    QTest::keyClicks(line, "789");
+    EXPECT_EQ(t.text(), "78");
+    QApplication::clipboard()->setText("3456");
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(t.text(), "34");
+    QTest::keyClick(line, Qt::Key_Home);
+    QTest::keyClick(line, Qt::Key_Delete);
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(t.text(), "34") << "a paste takes only the room there is";
     t.setMaxLength(0);
     t.setText(QString("Hall") + QChar(0) + "way");
     EXPECT_EQ(t.text(), "Hall");
@@ -150,6 +166,44 @@ TEST_F(FormsTest, DisabledFrameMakesItsControlsUnreachable)
     f.ctl<TextBox>("txtOutside").setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_TRUE(inside.hasFocus());
+    f.unload();
+}
+
+TEST_F(FormsTest, ADisabledFrameDrawsItsControlsAsTheyAreAndKeepsTheClicksFromThem)
+{
+    // Two equal frames, the second one disabled, as the live values of a page are shown.
+    Form f("frmLive", [](Form &f) {
+        for (int16_t i = 0; i < 2; ++i) {
+            auto &fra = f.add<Frame>("fra", i);
+            fra.setBorderStyle(0);
+            fra.move(0, 1000.0f * i, 4000, 900);
+            auto &box = f.add<TextBox>("txt", i, &fra);
+            box.move(100, 100, 1500, 285);
+            box.setBackColor(SysColor::ButtonFace);
+            box.setText("On");
+            f.add<Label>("lbl", i, &fra).move(1800, 100, 1500, 285);
+            f.ctl<Label>("lbl", i).setCaption("100.0");
+            f.add<CheckBox>("chk", i, &fra).move(100, 500, 1500, 285);
+            f.ctl<CheckBox>("chk", i).setCaption("Used");
+        }
+    });
+    f.show();
+    f.control("fra", 1).setEnabled(false);
+    auto picture = [&](const char *name, int16_t i) { return f.control(name, i).widget()->grab().toImage(); };
+    for (const char *name : {"txt", "lbl", "chk"})
+        EXPECT_EQ(picture(name, 1), picture(name, 0)) << name;
+    f.control("txt", 0).setEnabled(false);
+    EXPECT_NE(picture("txt", 0), picture("txt", 1)) << "a control's own Enabled still greys it";
+    f.control("txt", 0).setEnabled(true);
+
+    int events = 0;
+    for (const char *name : {"lbl", "chk"}) {
+        f.control(name, 1).Click = [&](int16_t) { ++events; };
+        f.control(name, 1).MouseDown = [&](int16_t, int16_t, int16_t, float, float) { ++events; };
+        QTest::mouseClick(f.control(name, 1).widget(), Qt::LeftButton);
+    }
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(f.ctl<CheckBox>("chk", 1).value(), 0);
     f.unload();
 }
 

@@ -17,26 +17,6 @@ using namespace qor;
 using namespace qor::forms;
 using namespace qor::forms::test;
 
-namespace {
-class DialogsTest : public FormsTest {
-protected:
-    void SetUp() override
-    {
-        FormsTest::SetUp();
-        seam = std::make_shared<ScriptedDialogs>();
-        previous = installDialogs(seam);
-        setApplicationTitle("Arvold");
-    }
-    void TearDown() override
-    {
-        installDialogs(previous);
-        setApplicationTitle({});
-    }
-    std::shared_ptr<ScriptedDialogs> seam;
-    std::shared_ptr<DialogSeam> previous;
-};
-} // namespace
-
 TEST_F(DialogsTest, MessageBoxesRecordWhatWasShownAndAnswerTheDefaultUnlessScripted)
 {
     using namespace MsgBoxStyle;

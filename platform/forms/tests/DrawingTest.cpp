@@ -99,6 +99,24 @@ TEST_F(FormsTest, ComboBoxListWithItemData)
     EXPECT_EQ(errorOf([&] { c.get("ItemData", eight); }), 381);
 }
 
+TEST_F(FormsTest, EnablingARunningTimerKeepsItsCountdown)
+{
+    Form f("frmTimer", [](Form &f) { f.add<TimerControl>("tmr").setEnabled(false); });
+    auto &t = f.ctl<TimerControl>("tmr");
+    int ticks = 0;
+    t.Timer = [&](int16_t) { ++ticks; };
+    t.setInterval(100);
+    t.setEnabled(true);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 550) { // enabled again every 30 ms, as a pointer moving over a button
+        t.setEnabled(true);
+        QTest::qWait(30);
+    }
+    EXPECT_GE(ticks, 4);
+    f.unload();
+}
+
 TEST_F(FormsTest, TimerTicksWhileEnabledAndStopsWithTheForm)
 {
     Form f("frmTimer", [](Form &f) { f.add<TimerControl>("tmr").setEnabled(false); });

@@ -179,6 +179,38 @@ TEST_F(FormsTest, GeometryIsInTwipsAndTheScreenIs15360By11520)
     f.unload();
 }
 
+// On an X display as well (the X run of these tests): Left and Top are where the window stands.
+TEST_F(FormsTest, AFormThatStartsCentredIsCentredWithTheSizeItsLoadGave)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Form &)> load;
+        bool centred;
+    };
+    const Case cases[] = {
+        {"size set in Load", [](Form &f) { f.setWidth(6000); f.setHeight(4200); }, true},
+        {"a position given by code", [](Form &f) { f.move(300, 450); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Form f("frmCentred", [&c](Form &f) {
+            f.setBorderStyle(1);
+            f.setStartUpPosition(2);
+            f.move(0, 0, 4500, 3000);
+            f.Load = [&f, &c] { c.load(f); };
+        });
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window()));
+        QTest::qWait(50); // a window manager may move it once more
+        const float left = c.centred ? float(int((Screen::width() - f.width()) / 2)) : 300;
+        const float top = c.centred ? float(int((Screen::height() - f.height()) / 2)) : 450;
+        EXPECT_EQ(f.left(), left);
+        EXPECT_EQ(f.top(), top);
+        EXPECT_EQ(f.window()->x(), qRound(left / Screen::twipsPerPixelX()) + 3);
+        f.unload();
+    }
+}
+
 TEST_F(FormsTest, FirstShowAndModalCloseWriteScreenshotsWhenAsked)
 {
     QTemporaryDir dir;

@@ -1,5 +1,7 @@
 #pragma once
 #include "automation/VbError.h"
+#include "forms/Dialogs.h"
+#include "forms/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -9,11 +11,13 @@
 
 namespace qor::forms::test {
 
-// One application for every test, offscreen, on a fixed 1024 x 768 screen.
+// One application for every test, on a fixed 1024 x 768 screen unless QOR_SCREEN_SIZE names one
+// (empty: the real one).
 inline QApplication &app()
 {
     static QApplication *a = [] {
-        qputenv("QOR_SCREEN_SIZE", "1024x768");
+        if (!qEnvironmentVariableIsSet("QOR_SCREEN_SIZE")) // the X run measures the real screen
+            qputenv("QOR_SCREEN_SIZE", "1024x768");
         static int argc = 1;
         static char name[] = "forms_tests";
         static char *argv[] = {name, nullptr};
@@ -27,6 +31,25 @@ inline QApplication &app()
 class FormsTest : public ::testing::Test {
 protected:
     void SetUp() override { app(); }
+};
+
+// The scripted message seam, and "Arvold" as the program's title.
+class DialogsTest : public FormsTest {
+protected:
+    void SetUp() override
+    {
+        FormsTest::SetUp();
+        seam = std::make_shared<ScriptedDialogs>();
+        previous = installDialogs(seam);
+        setApplicationTitle("Arvold");
+    }
+    void TearDown() override
+    {
+        installDialogs(previous);
+        setApplicationTitle({});
+    }
+    std::shared_ptr<ScriptedDialogs> seam;
+    std::shared_ptr<DialogSeam> previous;
 };
 
 // Processes events until the condition holds; false when it did not within the time.

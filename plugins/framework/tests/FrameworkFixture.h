@@ -36,13 +36,15 @@ struct Reported {
 // one of frmLNS, as InitApp takes it.
 class FrameworkFixture : public ::testing::Test {
 public:
-    // The tests' one application object.
+    // The tests' one application object, never destroyed: torn down at process exit, it would
+    // meet objects whose statics are gone already (the pointing device of real mouse events).
     static void app()
     {
         static int argc = 1;
         static char name[] = "framework_tests";
         static char *argv[] = {name, nullptr};
-        static QApplication instance(argc, argv);
+        static QApplication *instance = new QApplication(argc, argv);
+        Q_UNUSED(instance);
     }
 
 protected:

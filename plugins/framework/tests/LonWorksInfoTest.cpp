@@ -5,6 +5,8 @@
 #include "forms/Buttons.h"
 #include "forms/Labels.h"
 
+#include <QImage>
+
 namespace fwtest {
 namespace {
 
@@ -34,6 +36,21 @@ TEST_F(LonWorksInfoTest, ShowsWhereTheBlockLivesUnderItsOwnCaption)
     EXPECT_EQ(info->ctl<forms::TextBox>("txtAppDevice").toolTipText(), "Device Name");
     EXPECT_EQ(info->ctl<forms::CommandButton>("Button", 0).caption(), "Close");
     EXPECT_TRUE(form.enabled()) << "the main dialog stays usable";
+}
+
+TEST_F(LonWorksInfoTest, TheNamesInTheirDisabledFrameDrawInTheirOwnColours)
+{
+    openActuator();
+    display();
+    showInfo();
+    frmLonWorksInfo_Form *info = frmMain().informationWindow();
+    forms::Control &frame = info->control("fraInfo");
+    ASSERT_FALSE(frame.enabled());
+    QWidget *name = info->control("txtAppDevice").widget();
+    const QImage shown = name->grab().toImage();
+    frame.setEnabled(true);
+    EXPECT_EQ(name->grab().toImage(), shown);
+    frame.setEnabled(false);
 }
 
 TEST_F(LonWorksInfoTest, CloseAndShowAgainReadsTheNamesAnewInTheSameWindow)

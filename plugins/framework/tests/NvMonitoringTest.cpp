@@ -1,6 +1,8 @@
 #include "CpAccess.h"
 #include "FrameworkFixture.h"
 
+#include "forms/Dialogs.h"
+#include "forms/ScriptedDialogs.h"
 #include "lns/LnsError.h"
 
 #include <QElapsedTimer>
@@ -54,6 +56,28 @@ TEST_F(NvMonitoringTest, UpdatesArriveWithTheTagUntilDeactivated)
     deviceSends(QByteArray("\x00\x65", 2));
     waitForUpdates(2, 300);
     EXPECT_EQ(updates.size(), 1);
+}
+
+TEST_F(NvMonitoringTest, AnErrorEscapingTheUpdateHandlerIsReportedAndTheNextUpdateArrives)
+{
+    auto dialogs = std::make_shared<forms::ScriptedDialogs>();
+    forms::installDialogs(dialogs);
+    frmLNS().lns_OnNetworkVariableUpdate = [this](int32_t tag, const QString &value, const ObjectRef &) {
+        updates << QString("%1:%2").arg(tag).arg(value);
+        if (updates.size() == 1)
+            raiseError(ErrNo::ObjectNotSet);
+    };
+    VbBool ok = VbTrue;
+    ActivateBoundUpdate(nv, 1000, ok, VbTrue);
+    deviceSends(QByteArray("\x00\x64", 2));
+    waitForUpdates(1);
+    deviceSends(QByteArray("\x00\x65", 2));
+    waitForUpdates(2);
+    EXPECT_EQ(updates, QStringList({"1000:0\t100", "1000:0\t101"}));
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->last().text, "Run-time error '91':\n\nObject variable or With block variable not set");
+    DeactivateBoundUpdate(nv);
+    forms::installDialogs(nullptr);
 }
 
 TEST_F(NvMonitoringTest, ARefusedModeProbeClearsOkAndMonitoringStillStarts)

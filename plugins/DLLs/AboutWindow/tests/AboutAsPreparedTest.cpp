@@ -6,9 +6,15 @@
 #include "forms/TabStrip.h"
 #include "forms/Toolbar.h"
 
+#include "system/Pictures.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 using namespace qor;
 using namespace qor::forms;
@@ -63,4 +69,32 @@ TEST_F(AboutTest, InstallWindowAsAPlugInFillsIt)
         control<Toolbar>("tbr").buttonWidget(3)->click();
     }));
     EXPECT_EQ(about->QorAboutResult(), QorAboutResultExit);
+}
+
+// As the screen shows it, on every platform plugin (the X run of these tests reads an X display):
+// a company logo as a plug-in keeps it, an 8-bit RGB PNG of green bars on white.
+TEST_F(AboutTest, TheCompanyLogoShowsItsOwnPixels)
+{
+    QImage drawn(120, 60, QImage::Format_RGB888);
+    drawn.fill(Qt::white);
+    QPainter(&drawn).fillRect(10, 10, 100, 12, QColor(0x00, 0x99, 0x33));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(drawn.save(&buffer, "PNG"));
+    const QImage logo = sys::pictureFromBytes(png);
+    about->QorAboutCompanyLogo(pictureFromImage(logo));
+    about->QorAboutFormType(QorAboutFormTypeInstall);
+
+    QImage shown;
+    ASSERT_TRUE(showAnd([&] {
+        QWidget *pic = control<PictureBox>("pic", 0).widget();
+        QTest::qWait(100); // the window system has the window's pixels
+        const QPoint at = pic->mapToGlobal(QPoint(0, 0));
+        shown = QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 120, 60).toImage();
+        about->QorAboutHide();
+    }));
+    ASSERT_EQ(shown.size(), QSize(120, 60));
+    for (const QPoint p : {QPoint(5, 5), QPoint(20, 15), QPoint(61, 16), QPoint(109, 21), QPoint(60, 40)})
+        EXPECT_EQ(QColor(shown.pixel(p)).name(), QColor(logo.pixel(p)).name()) << p.x() << "," << p.y();
 }

@@ -7,8 +7,12 @@
 #include "InstallErrorHandler.h"
 #include "M_PlugIn.h"
 
+#include "forms/Forms.h"
 #include "forms/MenuBar.h"
 #include "forms/ProgressBar.h"
+#include "forms/TabStrip.h"
+
+#include <QtTest/QTest>
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -405,4 +409,59 @@ TEST_F(DialogFixture, ASendLeftThroughTheErrorManagerLeavesTheDialogUsable)
     EXPECT_FALSE(frmMain().ProgressBar().visible());
     EXPECT_EQ(deviceRaw("DefaultOn"), QByteArray("\x00\x64", 2)); // nothing was sent
     EXPECT_TRUE(frmMain().changedFlag());
+}
+
+TEST_F(DialogFixture, ADeviceValueWiderThanItsBoxShowsWholeInRedAndIsNeverSent)
+{
+    setDeviceRaw("OccupancyDelayTimer", QByteArray("\x00\x78", 2)); // 120 minutes; valid 0 to 60
+    frmMain_Form &form = display();
+    EXPECT_EQ(box(4).text(), "120");
+    EXPECT_EQ(box(4).foreColor(), kRed);
+    EXPECT_EQ(CpMirrorVar()[OccupancyDelayTimer], 120);
+    const QString outOfRange = "One or more values read are out of range !||Please check the red marked values.";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages().isEmpty(); }, 3000)) << "the first paint checks";
+    EXPECT_EQ(messages(), QStringList{outOfRange});
+
+    // An unrelated edit, typed, then Apply: refused, nothing reaches the device.
+    QApplication::setActiveWindow(form.window());
+    auto *general = box(0).widget();
+    QTest::mouseClick(general, Qt::LeftButton);
+    QTest::keyClick(general, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(general, "50");
+    EXPECT_EQ(box(0).text(), "50");
+    const qsizetype from = serverLog().size();
+    QTest::mouseClick(form.CommandButton(2).widget(), Qt::LeftButton);
+    EXPECT_EQ(messages(), (QStringList{outOfRange, outOfRange}));
+    for (const QString &l : serverLog(from))
+        EXPECT_FALSE(l.startsWith("cp.")) << l.toStdString();
+    EXPECT_EQ(deviceRaw("OccupancyDelayTimer"), QByteArray("\x00\x78", 2));
+    EXPECT_EQ(box(4).text(), "120");
+}
+
+TEST_F(DialogFixture, TheLiveLampValuesInTheirDisabledFrameDrawInTheirOwnColours)
+{
+    frmMain_Form &form = display();
+    form.tbs().select(6);
+    model->setNvRaw(lampNvId(), QByteArray("\xC8\x01", 2), "test");
+    lns_OnNetworkVariableUpdate(1000);
+    ASSERT_EQ(box(kLampStateBox).text(), "On");
+    forms::Control &frame = form.control("fraLamp");
+    ASSERT_FALSE(frame.enabled());
+    const QImage state = box(kLampStateBox).widget()->grab().toImage();
+    const QImage level = box(kLampLevelBox).widget()->grab().toImage();
+    frame.setEnabled(true);
+    EXPECT_EQ(box(kLampStateBox).widget()->grab().toImage(), state);
+    EXPECT_EQ(box(kLampLevelBox).widget()->grab().toImage(), level);
+    frame.setEnabled(false);
+}
+
+// On an X display as well (the X run of these tests): Left and Top are where the dialog stands.
+TEST_F(DialogFixture, TheDialogStartsCentredOnTheScreen)
+{
+    frmMain_Form &form = display();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
+    QTest::qWait(50);
+    EXPECT_EQ(form.width(), 4500);
+    EXPECT_EQ(form.left(), float(int((forms::Screen::width() - form.width()) / 2)));
+    EXPECT_EQ(form.top(), float(int((forms::Screen::height() - form.height()) / 2)));
 }
