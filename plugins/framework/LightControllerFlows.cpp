@@ -1,0 +1,150 @@
+#include "LightControllerFlows.h"
+
+#include "CpAccess.h"
+#include "LibraryRef.h"
+#include "M_LcaSupport.h"
+#include "M_Resources.h"
+#include "SessionState.h"
+#include "TransferSupport.h"
+#include "frmLNS.h"
+#include "frmMain.h"
+
+#include "SkippingFailures.h"
+#include "automation/ErrorFrame.h"
+#include "forms/Dialogs.h"
+#include "forms/ProgressBar.h"
+
+#include "Qor_SplScr.h"
+
+namespace qor::framework {
+
+namespace {
+constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2, kDeviceMode = 7, kDeviceCall38 = 38;
+constexpr DispId kLonMarkObjectNvs = 11, kNvsItem = 4;
+// The status line beside the progress bar while a transfer runs, and "Finished !" at its end.
+constexpr TransferScope::Layout kTransferLayout{2520, 120, true};
+
+Procedure proc(const char *name, const char *head)
+{
+    return {QStringLiteral("frmMain"), QString::fromLatin1(name),
+            QStringLiteral("[frmMain] %1").arg(QString::fromLatin1(head))};
+}
+
+QString lonMarkObjectName() { return object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); }
+} // namespace
+
+void LightControllerHooks::Display()
+{
+    traced(proc("Display", "Public Sub Display()"), [&](auto &f) {
+        M_PlugInState &s = plugIn();
+        f.step(1, [&] { library(s.gSplScr).QorSplashLicense3Text(gLoadResString(1501, 1)); });
+        f.step(2, [&] {
+            if (s.gDeviceFound.isTrue())
+                frmMain().setCaption(object(s.gAppDevice).get(kDeviceName).toString() + QStringLiteral(" / ") +
+                                     lonMarkObjectName());
+        });
+        if (m_controller.setsDeviceMode)
+            f.step(3, [&] {
+                if (LcaGetState(s.gAppDevice) != -1)
+                    object(s.gAppDevice).put(kDeviceMode, Variant(int16_t(4)));
+            });
+        f.step(4, [&] { FetchCPs(); });
+        f.step(5, [&] {
+            ObjectRef nvs = object(s.gLonMarkObject).get(kLonMarkObjectNvs).toObject();
+            Args item{Variant(m_controller.lampNvItem)};
+            s.gMonitoredNv = object(nvs).get(kNvsItem, item).toObject();
+        });
+        f.step(6, [&] {
+            frmLNS().lns_OnNetworkVariableUpdate = [this](int32_t tag, const QString &, const ObjectRef &) {
+                lns_OnNetworkVariableUpdate(tag);
+            };
+            VbBool ok = VbTrue;
+            ActivateBoundUpdate(s.gMonitoredNv, m_controller.lampTag, ok, VbTrue);
+            mainDialogValues().gInterfaceError = VbBool::fromBool(!ok.isTrue());
+        });
+        f.step(7, [&] { ReadSettings(); });
+        f.step(8, [&] {
+            frmMain().ProgressBar().setValue(0);
+            frmMain().setStatusText(gLoadResString(1517, 1));
+            library(s.gSplScr).QorSplashProgressBarValue(100);
+        });
+        f.step(9, [&] {
+            mainDialogValues().gAdvancedMode = VbFalse;
+            ShowAdvancedFrames();
+        });
+        f.step(10, [&] { SetGeneralControls(); });
+        f.step(11, [&] {
+            library(s.gSplScr).QorSplashHide();
+            frmMain().show();
+        });
+    });
+}
+
+void LightControllerHooks::ReadParameters()
+{
+    traced(proc("ReadParameters", "Private Sub ReadParameters()"), [&](auto &f) {
+        // Only a Yes, or no question at all, goes on: a failing question ends the retrieval too.
+        bool retrieve = false;
+        f.step(1, [&] {
+            using namespace forms::MsgBoxStyle;
+            if (frmMain().changedFlag()) {
+                QString text = fillPlaceHolders(gLoadResString(1428, 1), {Variant(lonMarkObjectName())});
+                if (forms::msgBox(text, YesNo | Question | DefaultButton2, frmMain().caption()) != forms::MsgBoxResult::Yes)
+                    return;
+            }
+            retrieve = true;
+        });
+        if (!retrieve)
+            return;
+        TransferScope busy(kTransferLayout);
+        f.step(2, [&] {
+            busy.hourglass();
+            busy.show(gLoadResString(1501, 1));
+        });
+        f.ignoreErrors();
+        f.step([&] {
+            if (LcaGetState(plugIn().gAppDevice) != -1)
+                object(plugIn().gAppDevice).call(kDeviceCall38, Args{Variant(int16_t(1))});
+        });
+        f.step([&] { ReadSettings(); });
+        f.step([&] { SetGeneralControls(); });
+        f.step([&] { CheckValues(); });
+    });
+}
+
+void LightControllerHooks::WriteParameters()
+{
+    QStringList notWritten;
+    traced(proc("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
+        bool valid = true;
+        f.step(1, [&] { valid = CheckValues().isTrue(); });
+        if (!valid)
+            f.leave();
+        TransferScope busy(kTransferLayout);
+        SystemModeBracket mode;
+        f.step(2, [&] { busy.hourglass(); });
+        f.step(3, [&] {
+            mode.keep();
+            mode.set();
+        });
+        f.step(4, [&] { busy.show(gLoadResString(1500, 1)); });
+        QStringList failedWrites;
+        f.step(5, [&] { failedWrites = WriteSettings(); });
+        f.step(6, [&] {
+            frmMain().setStatusText(gLoadResString(1501, 2));
+            const QStringList unread = ReadSettings();
+            // A write that did not reach the device leaves the device's own value in its CP; one
+            // whose read-back failed as well still shows what was sent, so it is named too.
+            notWritten = cpsNotHolding(failedWrites);
+            SetGeneralControls();
+            // What the dialog shows is not known to be on the device: it stays an edit to send.
+            if (!failedWrites.isEmpty() || !unread.isEmpty())
+                markEdited();
+        });
+        f.step(7, [&] { busy.end(); });
+        mode.restore();
+    });
+    ReportFailedCpWrites(notWritten);
+}
+
+} // namespace qor::framework
