@@ -44,7 +44,6 @@ public:
     // Plug-ins with an advanced mode show the advanced frames exactly while gAdvancedMode is true.
     virtual bool hasAdvancedMode() const { return false; }
     virtual void ShowAdvancedFrames() {}
-    virtual void UpdateControlStates() {}
 
     // Field handlers of the page controls' arrays. The default key filter lets digits, backspace
     // and character 47 into every box (every key with Ctrl alone held).

@@ -29,7 +29,8 @@ public:
     void StepControl(int16_t Index, qor::VbBool Up) override;
     bool hasAdvancedMode() const override { return true; }
     void ShowAdvancedFrames() override;
-    void UpdateControlStates() override;
+    // Enables the controls that depend on the selections made.
+    void UpdateControlStates();
 
     void TextBox_Change(int16_t Index) override;
     void TextBox_KeyPress(int16_t Index, int16_t &KeyAscii) override;

@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 
 #include "forms/Labels.h"
+#include "forms/ProgressBar.h"
 #include "forms/StatusBar.h"
 
 #include <QRegularExpression>
@@ -120,4 +121,20 @@ TEST_F(LightControllerFlowsTest, ASendNamesTheCpsNotWrittenWithTheModeBackAndThe
     EXPECT_TRUE(frmMain().changedFlag());
     EXPECT_TRUE(frmMain().enabled());
     EXPECT_EQ(frmMain().StatusBar().panels()[1].text, "Finished !");
+}
+
+TEST_F(LightControllerFlowsTest, ASendLeftAfterAnErrorStillGivesTheModeBackAndTheDialog)
+{
+    TestLightController &device = install(kSetsModeShowsOff);
+    frmMain().Display();
+    plugIn().gSystem->put(5, Variant(int16_t(3)));
+    device.pages.failSetGeneralControls = ErrNo::TypeMismatch; // the refill after the read-back fails
+    answer = 2;                                                 // the error manager says "leave"
+    device.WriteParameters();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].procedure, "WriteParameters");
+    EXPECT_EQ(plugIn().gSystem->get(5).toInt16(), 3);
+    EXPECT_TRUE(frmMain().enabled());
+    EXPECT_EQ(frmMain().mousePointer(), 0);
+    EXPECT_FALSE(frmMain().ProgressBar().visible());
 }
