@@ -1,9 +1,9 @@
 #include "M_PlugIn.h"
 
 #include "CpAccess.h"
-#include "MainDialogHooks.h"
 #include "LibraryRef.h"
 #include "M_LcaSupport.h"
+#include "MainDialogHooks.h"
 #include "SessionState.h"
 
 #include "automation/ErrorFrame.h"

@@ -74,7 +74,9 @@ struct PlugInSettings {
     SplashLayout splash;
     // The help file's name, looked up in the program folder.
     QString helpFile;
+    // The main dialog's frame.
     ShellLayout shell;
+    // How gLoadResString loads the program's texts (both loaders: M_Resources.h).
     StringLoader loadResString = &gLoadResStringIgnoringErrors;
     // The product's LonMark manufacturer id text.
     QString manufacturerId;
