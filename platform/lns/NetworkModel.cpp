@@ -315,6 +315,9 @@ bool NetworkModel::setNvRaw(int64_t nvId, const QByteArray &raw, const QString &
 
 void NetworkModel::setNvTagHint(int64_t nvId, int hint)
 {
+    if (hint < 1 || hint > 32767)
+        raiseLns(LnsErr::InvalidValue,
+                 QStringLiteral("The tag number of a network variable is 1 to 32767, not %1.").arg(hint));
     m_db.prepare("UPDATE nv SET tag_hint = ?1 WHERE id = ?2").bind(1, int64_t(hint)).bind(2, nvId).run();
 }
 

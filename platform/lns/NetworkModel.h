@@ -117,6 +117,8 @@ public:
     void setCpRaw(int64_t cpId, const QByteArray &raw, const QString &who, const QString &kind = QStringLiteral("cp-write"));
     // True when the value changed (only then do monitoring clients see an update).
     bool setNvRaw(int64_t nvId, const QByteArray &raw, const QString &who);
+    // The number the NV hands out as its member 8, a monitoring tag a plug-in may take: 1 to 32767
+    // (0 would mean "not monitored"); any other number is refused as an invalid value.
     void setNvTagHint(int64_t nvId, int hint);
     void setDeviceReachable(int64_t deviceId, bool reachable, const QString &who);
     void setDeviceState(int64_t deviceId, int state, const QString &who);

@@ -1,9 +1,9 @@
 #include "M_PlugIn.h"
 
 #include "CpAccess.h"
-#include "DeviceHooks.h"
 #include "LibraryRef.h"
 #include "M_LcaSupport.h"
+#include "MainDialogHooks.h"
 #include "SessionState.h"
 
 #include "automation/ErrorFrame.h"
@@ -52,12 +52,19 @@ void EndApp()
         if (s.gSplScr)
             s.gSplScr->QorSplashHide();
     });
-    cleanUp(1, [&] { DeactivateBoundUpdate(s.gMonitoredNv); });
+    // No update may reach the dialog once it is gone: the device stops what it monitors.
+    MainDialogHooks *device = installedMainDialogHooks();
+    cleanUp(1, [&] {
+        if (device)
+            device->StopMonitoring();
+        else
+            DeactivateBoundUpdate(s.gMonitoredNv);
+    });
     // No LNS object may outlive the session it belongs to.
     s.gMonitoredNv = nullptr;
     cleanUp(1, [&] {
-        if (deviceHooks().ReleaseCps)
-            deviceHooks().ReleaseCps();
+        if (device)
+            device->ReleaseCps();
     });
     s.gDeviceTemplate = nullptr;
     cleanUp(2, [&] { LcaCloseSessionChain(); });

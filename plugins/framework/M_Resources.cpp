@@ -17,27 +17,48 @@ namespace qor::framework {
 namespace {
 const QString kPartSeparator = QStringLiteral("\u00A6");
 const QString kLineBreak = QStringLiteral("\u00B6");
+
+// The statements of a text's loading, for either way of dealing with their failures.
+template <class Frame>
+void loadResString(Frame &f, int16_t Id, int16_t &Part, QString &text)
+{
+    f.step(1, [&] {
+        if (Part == 0)
+            Part = 1;
+    });
+    f.step(2, [&] {
+        const int16_t entry = rt::checkedInt16(int64_t(Id) + plugIn().gLanguageOffset);
+        text = sys::ResourceSet(plugInSettings().resourceRoot).loadString(entry);
+    });
+    f.step(3, [&] {
+        QString separator = kPartSeparator;
+        text = library(plugIn().gStrUtl).QorGetString(text, &Part, &separator);
+    });
+    f.step(4, [&] { text.replace(kLineBreak, QStringLiteral("\r\n")); });
+}
 } // namespace
 
 QString gLoadResString(int16_t Id, int16_t &Part)
 {
+    // Before a program is installed (a library's own tests) the framework's loader serves.
+    return (plugInInstalled() ? plugInSettings().loadResString : &gLoadResStringIgnoringErrors)(Id, Part);
+}
+
+QString gLoadResStringIgnoringErrors(int16_t Id, int16_t &Part)
+{
     QString text;
-    skippingFailures([&](auto &f) {
-        f.step([&] {
-            if (Part == 0)
-                Part = 1;
-        });
-        f.step([&] {
-            const int16_t entry = rt::checkedInt16(int64_t(Id) + plugIn().gLanguageOffset);
-            text = sys::ResourceSet(plugInSettings().resourceRoot).loadString(entry);
-        });
-        f.step([&] {
-            QString separator = kPartSeparator;
-            text = library(plugIn().gStrUtl).QorGetString(text, &Part, &separator);
-        });
-        f.step([&] { text.replace(kLineBreak, QStringLiteral("\r\n")); });
-    });
+    skippingFailures([&](auto &f) { loadResString(f, Id, Part, text); });
     return text;
+}
+
+QString gLoadResStringReportingErrors(int16_t Id, int16_t &Part)
+{
+    // No call-history entry: every text of the program passes here.
+    return traced<QString>({QStringLiteral("M_Main"), QStringLiteral("gLoadResString"), QString()}, [&](auto &f) {
+        QString text;
+        loadResString(f, Id, Part, text);
+        f.result = text;
+    });
 }
 
 QString gLoadResString(int16_t Id, int Part)

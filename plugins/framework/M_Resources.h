@@ -16,10 +16,17 @@ class Form;
 // break; "%1" to "%9" are filled by the caller.
 namespace qor::framework {
 
-// Part Part of entry Id + gLanguageOffset, line breaks resolved. A Part below 1 selects the first
-// part and is written back as 1. Never fails: a missing entry or any other failure gives the text
-// built so far, normally "".
+// Part Part of entry Id + gLanguageOffset, line breaks resolved, through the program's string
+// loader (PlugInSettings::loadResString). A Part of 0 selects the first part and is written back
+// as 1; a Part beyond the entry's parts gives "".
 QString gLoadResString(int16_t Id, int16_t &Part);
+// The framework's loader: never fails; a missing entry or any other failure gives the text built
+// so far, normally "".
+QString gLoadResStringIgnoringErrors(int16_t Id, int16_t &Part);
+// The loader of the programs that report what they cannot load: a missing entry (the resources'
+// own missing-string error) or any other failure goes to the error manager ("M_Main",
+// "gLoadResString"), which decides how the loading goes on; left there, the text is "".
+QString gLoadResStringReportingErrors(int16_t Id, int16_t &Part);
 // The same for a part given by value.
 QString gLoadResString(int16_t Id, int Part = 1);
 

@@ -11,16 +11,10 @@ namespace qor::framework {
 
 class frmMain_Form;
 
-// What differs in the frame of the main dialog between plug-ins.
-struct ShellLayout {
-    // Left of the page shown; the pages not shown are parked at -20000.
-    float activePageLeft = 200;
-    // The progress bar's control name.
-    QString progressBarName = QStringLiteral("ProgressBar");
-};
-
-// The procedures each plug-in's device code supplies to the main dialog, its command handling and
-// its value helpers. Every plug-in implements this interface once and installs it at start-up.
+// What each plug-in's device code supplies to the framework: the main dialog's pages and flows,
+// the field handlers, and the steps of the framework that a device replaces (each with the
+// framework's step as its default). Every plug-in implements this interface once and installs it
+// at start-up.
 //
 // The changed flag is the contract between the frame and the device: every user edit sets it and
 // enables Apply (CommandButton(2)); SetGeneralControls clears it and disables Apply whenever it has
@@ -33,18 +27,9 @@ public:
     // up/down buttons as the arrays TextBox and ctrUpDown, check and option buttons as CheckBox and
     // OptionButton. Runs when frmMain loads, after the frame's own controls exist; it may move them.
     virtual void designPages(frmMain_Form &form) = 0;
-    virtual ShellLayout layout() const { return {}; }
 
     // Fills and shows the dialog once the LonMark object was found (see frmMain_Form::Display).
     virtual void Display() = 0;
-    // Binds the plug-in's CP objects.
-    virtual void FetchCPs() = 0;
-    // Test-reads one CP; when that fails, asks the device to download its CPs.
-    virtual void CheckCp() = 0;
-    // Reads every CP into the CP mirror record, with progress.
-    virtual void ReadSettings() = 0;
-    // Writes every field of the CP mirror record to its CP.
-    virtual void WriteSettings() = 0;
     // The retrieve flow (menu "ReadParameters").
     virtual void ReadParameters() = 0;
     // The send flow (menu "WriteParameters", OK after edits, Apply); stops without sending when
@@ -59,14 +44,26 @@ public:
     // Plug-ins with an advanced mode show the advanced frames exactly while gAdvancedMode is true.
     virtual bool hasAdvancedMode() const { return false; }
     virtual void ShowAdvancedFrames() {}
-    virtual void UpdateControlStates() {}
 
-    // Field handlers of the page controls' arrays.
+    // Field handlers of the page controls' arrays. The default key filter lets digits, backspace
+    // and character 47 into every box (every key with Ctrl alone held).
     virtual void TextBox_Change(int16_t Index) = 0;
-    virtual void TextBox_KeyPress(int16_t Index, int16_t &KeyAscii) = 0;
+    virtual void TextBox_KeyPress(int16_t Index, int16_t &KeyAscii);
     virtual void TextBox_LostFocus(int16_t Index) = 0;
     virtual void CheckBox_Click(int16_t /*Index*/) {}
     virtual void OptionButton_Click(int16_t /*Index*/) {}
+
+    // Steps of the framework's dialog that a device may replace; the defaults are the framework's.
+    virtual void CommandButton_Click(int16_t Index);
+    virtual void tbs_Click();
+    virtual void Form_KeyUp(int16_t &KeyCode, int16_t &Shift);
+    // The menu tool "SaveFile".
+    virtual void SaveParameters();
+
+    // The end of the session (EndApp): stops the update events of what the device monitors
+    // (default: gMonitoredNv), then releases the CP objects it bound, before the LNS chain closes.
+    virtual void StopMonitoring();
+    virtual void ReleaseCps() {}
 
     // The CP mirror record as stored in a parameter file.
     virtual void recordFields(RecordVisitor &visitor) = 0;
@@ -76,6 +73,8 @@ public:
 // Reading them before anything was installed raises 91.
 void installMainDialogHooks(std::shared_ptr<MainDialogHooks> hooks);
 MainDialogHooks &mainDialogHooks();
+// The installed hooks, or none (a hand start ends before any device code runs).
+MainDialogHooks *installedMainDialogHooks();
 
 // The module values of the main dialog shared with the device code.
 struct MainDialogValues {

@@ -13,4 +13,12 @@ MainDialogFrame *&current()
 void setMainDialog(MainDialogFrame *dialog) { current() = dialog; }
 MainDialogFrame *mainDialog() { return current(); }
 
+void dialogProgress(int16_t value)
+{
+    if (value == -1)
+        return;
+    if (MainDialogFrame *d = current())
+        d->setProgressBarValue(value);
+}
+
 } // namespace qor::framework

@@ -16,4 +16,7 @@ public:
 void setMainDialog(MainDialogFrame *dialog);
 MainDialogFrame *mainDialog();
 
+// The main dialog's progress bar to `value`; -1, or no dialog, leaves it alone.
+void dialogProgress(int16_t value);
+
 } // namespace qor::framework

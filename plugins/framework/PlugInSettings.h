@@ -29,6 +29,32 @@ struct SplashLayout {
     bool labelFontBold = true;
 };
 
+// The main dialog's frame as the program shows it; the device code adds the pages' contents.
+struct ShellLayout {
+    // The dialog's width in twips.
+    int32_t dialogWidth = 0;
+    // One tag per page, in tab order.
+    QStringList pageTags;
+    // Left of the page shown; the pages not shown are parked at -20000.
+    float activePageLeft = 200;
+    // The progress bar's control name.
+    QString progressBarName = QStringLiteral("ProgressBar");
+
+    // The frame of the second-revision dialogs; the program sets its width and pages.
+    static ShellLayout secondRevision()
+    {
+        ShellLayout l;
+        l.activePageLeft = 210;
+        l.progressBarName = QStringLiteral("PrbStatus");
+        return l;
+    }
+};
+
+// How the program loads its texts (gLoadResString): the framework's loader passes over a missing
+// entry, the reporting one hands every failure to the error manager first.
+using StringLoader = QString (*)(int16_t Id, int16_t &Part);
+QString gLoadResStringIgnoringErrors(int16_t Id, int16_t &Part);
+
 struct PlugInSettings {
     // The type library name: the class identity of Application is this, a full stop and
     // "Application"; also the error source of Application and the plug-in's registry name.
@@ -48,10 +74,10 @@ struct PlugInSettings {
     SplashLayout splash;
     // The help file's name, looked up in the program folder.
     QString helpFile;
-    // The main dialog's width in twips.
-    int32_t dialogWidth = 0;
-    // One tag per page of the main dialog, in tab order.
-    QStringList pageTags;
+    // The main dialog's frame.
+    ShellLayout shell;
+    // How gLoadResString loads the program's texts (both loaders: M_Resources.h).
+    StringLoader loadResString = &gLoadResStringIgnoringErrors;
     // The product's LonMark manufacturer id text.
     QString manufacturerId;
 

@@ -82,7 +82,7 @@ forms::MenuBar &frmMain_Form::ActiveBar() { return ctl<forms::MenuBar>(QStringLi
 forms::StatusBar &frmMain_Form::StatusBar() { return ctl<forms::StatusBar>(QStringLiteral("StatusBar")); }
 forms::ProgressBar &frmMain_Form::ProgressBar()
 {
-    return ctl<forms::ProgressBar>(mainDialogHooks().layout().progressBarName);
+    return ctl<forms::ProgressBar>(plugInSettings().shell.progressBarName);
 }
 forms::TimerControl &frmMain_Form::Timer() { return ctl<forms::TimerControl>(QStringLiteral("Timer")); }
 forms::CommonDialog &frmMain_Form::cdl() { return ctl<forms::CommonDialog>(QStringLiteral("cdl")); }
@@ -122,7 +122,7 @@ void frmMain_Form::design()
     Load = [this] { Form_Load(); };
     Paint = [this] { Form_Paint(); };
     KeyDown = [this](int16_t &keyCode, int16_t &shift) { Form_KeyDown(keyCode, shift); };
-    KeyUp = [this](int16_t &keyCode, int16_t &shift) { Form_KeyUp(keyCode, shift); };
+    KeyUp = [](int16_t &keyCode, int16_t &shift) { mainDialogHooks().Form_KeyUp(keyCode, shift); };
     // The release of a held up/down button goes elsewhere once the dialog is no longer active.
     Deactivate = [this] { m_repeat.stop(); };
     QueryUnload = [this](int16_t &cancel, int16_t mode) { Form_QueryUnload(cancel, mode); };
@@ -132,16 +132,16 @@ void frmMain_Form::design()
 
 void frmMain_Form::designFrame()
 {
-    const PlugInSettings &settings = plugInSettings();
+    const ShellLayout &shell = plugInSettings().shell;
     move(0, 0, 4500, 7000);
 
     auto &strip = add<forms::TabStrip>(QStringLiteral("tbs"));
     strip.move(100, 100, 4200, 5500);
-    for (const QString &tag : settings.pageTags)
+    for (const QString &tag : shell.pageTags)
         strip.tabs().add()->tag = tag;
-    strip.Click = [this](int16_t) { tbs_Click(); };
+    strip.Click = [](int16_t) { mainDialogHooks().tbs_Click(); };
 
-    for (int16_t i = 0; i < int16_t(settings.pageTags.size()); ++i) {
+    for (int16_t i = 0; i < int16_t(shell.pageTags.size()); ++i) {
         auto &page = add<forms::Frame>(frameArray(), i);
         page.setBorderStyle(0);
         page.move(200, 750, 4000, 4700);
@@ -151,13 +151,13 @@ void frmMain_Form::designFrame()
     for (int16_t i = 0; i < 4; ++i) {
         auto &button = add<forms::CommandButton>(QStringLiteral("CommandButton"), i);
         button.move(lefts[i], 5780, 925, 340);
-        button.Click = [this](int16_t index) { CommandButton_Click(index); };
+        button.Click = [](int16_t index) { mainDialogHooks().CommandButton_Click(index); };
     }
     CommandButton(0).setDefault(true);
 
     auto &status = add<forms::StatusBar>(QStringLiteral("StatusBar"));
     status.setAlign(2);
-    auto &progress = add<forms::ProgressBar>(mainDialogHooks().layout().progressBarName);
+    auto &progress = add<forms::ProgressBar>(shell.progressBarName);
     progress.move(2565, 6335, 1830, 270);
     progress.setVisible(false);
 
@@ -219,9 +219,9 @@ void frmMain_Form::Form_Load()
                 page->setEnabled(false);
             }
         });
-        f.step(2, [&] { setWidth(float(plugInSettings().dialogWidth)); });
+        f.step(2, [&] { setWidth(float(plugInSettings().shell.dialogWidth)); });
         f.step(3, [&] {
-            fraTabStrip(0).setLeft(mainDialogHooks().layout().activePageLeft);
+            fraTabStrip(0).setLeft(plugInSettings().shell.activePageLeft);
             fraTabStrip(0).setEnabled(true);
         });
         f.step(4, [&] { gLoadResStringsToForm(*this); });
@@ -258,7 +258,7 @@ void frmMain_Form::tbs_Click()
 
 void frmMain_Form::parkPages(int16_t activePage)
 {
-    const float activeLeft = mainDialogHooks().layout().activePageLeft;
+    const float activeLeft = plugInSettings().shell.activePageLeft;
     for (const auto &page : array(frameArray()).elements()) {
         const bool active = page->index() == activePage;
         page->setLeft(active ? activeLeft : kParked);

@@ -29,6 +29,11 @@ class frmLonWorksInfo_Form;
 // the menu bar, the buttons OK, Cancel, Apply and Help, the status bar, the progress bar, the
 // auto-repeat timer of the up/down buttons and the parameter-file dialog. The device code supplies
 // the pages and the device hooks (MainDialogHooks.h); closing the dialog ends the plug-in.
+//
+// Where its members live: frmMain.cpp the design, loading, painting, pages, keys, buttons, closing
+// and stepping; frmMainMenu.cpp the menu bar and help; ParameterCommands.cpp the parameter-file
+// commands; ValueEntry.cpp the value entry; frmLonWorksInfo.cpp the information window; the
+// per-program layout of the frame is PlugInSettings::shell.
 class frmMain_Form : public forms::Form, public MainDialogFrame {
 public:
     frmMain_Form();
@@ -65,6 +70,12 @@ public:
     void StoreTextValue(int16_t Index, int32_t &Field, int32_t Factor, double Min, double Max);
     void ValidateTextValue(int16_t Index, double Min, double Max, int16_t MsgId, int16_t NameId);
 
+    // The framework's steps that a device may replace (MainDialogHooks); the controls' events
+    // reach them through the hooks.
+    void CommandButton_Click(int16_t Index);
+    void tbs_Click();
+    void Form_KeyUp(int16_t &KeyCode, int16_t &Shift);
+
     // Menu commands.
     void LoadParameters();
     void SaveParameters();
@@ -96,15 +107,12 @@ private:
     void Form_Load();
     void Form_Paint();
     void Form_KeyDown(int16_t &KeyCode, int16_t &Shift);
-    void Form_KeyUp(int16_t &KeyCode, int16_t &Shift);
     void forwardKey(bool down, int16_t &KeyCode, int16_t &Shift);
     void Form_QueryUnload(int16_t &Cancel, int16_t UnloadMode);
     void Form_Unload(int16_t &Cancel);
-    void tbs_Click();
     void parkPages(int16_t activePage);
     void LoadResStringsToMenu();
     void ActiveBar_Click(forms::MenuTool &Tool);
-    void CommandButton_Click(int16_t Index);
     void showHelp();
     void TextBox_KeyDown(int16_t Index, int16_t &KeyCode, int16_t &Shift);
     void ctrUpDown_MouseDown(int16_t Index, int16_t Button, float X, float Y);

@@ -78,7 +78,7 @@ void frmMain_Form::ActiveBar_Click(forms::MenuTool &Tool)
                    } else if (name == QLatin1String("WriteParameters")) {
                        mainDialogHooks().WriteParameters();
                    } else if (name == QLatin1String("SaveFile")) {
-                       SaveParameters();
+                       mainDialogHooks().SaveParameters();
                    } else if (name == QLatin1String("OpenFile")) {
                        LoadParameters();
                    } else if (name == QLatin1String("HelpManual")) {

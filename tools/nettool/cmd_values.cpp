@@ -93,4 +93,27 @@ int nvSet(CommandContext &ctx)
 }
 NETTOOL_COMMAND("nv-set", kNvSetUsage, "send an NV update as the device would; monitoring clients see it", nvSet);
 
+const char *kNvTagUsage = "nv-tag [--db PATH] NET/SUB/DEV/OBJECT/NV [1..32767]";
+int nvTag(CommandContext &ctx)
+{
+    return guarded(ctx, kNvTagUsage, [&] {
+        Options o = parse(ctx.args, {}, 1, 2);
+        Db d = open(o);
+        Resolved r = resolve(*d.model, o.positional[0], ItemKind::Nv);
+        if (!r.nv)
+            throw UsageError{QStringLiteral("the path must name a network variable")};
+        if (o.positional.size() == 1) {
+            ctx.out << r.nv->tagHint << '\n';
+            return 0;
+        }
+        bool number = false;
+        const int tag = o.positional[1].toInt(&number);
+        if (!number)
+            throw UsageError{QStringLiteral("the tag number must be a whole number")};
+        d.model->setNvTagHint(r.nv->id, tag);
+        return 0;
+    });
+}
+NETTOOL_COMMAND("nv-tag", kNvTagUsage, "show or set the tag number an NV hands out (its member 8)", nvTag);
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "LnsFixture.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 
 using namespace lnstest;
@@ -125,4 +126,64 @@ TEST_F(ValueAccessTest, SystemModePutsAreJournaledAroundTheWritesTheyFrame)
     EXPECT_EQ(system->get(5).toInt16(), 0);
     EXPECT_EQ(journalKinds(), (QStringList{"system-mode Sys 1", "cp-write Building/Dev1/LampActuator/Level 00 07",
                                            "system-mode Sys 0"}));
+}
+
+// Every member the device configurations rely on answers as they use it.
+TEST_F(ValueAccessTest, TheMembersTheDeviceConfigurationsUseAnswer)
+{
+    EXPECT_EQ(network->get(2).toString(), "Net");
+    EXPECT_EQ(subsystem->get(7).toString(), "Building");
+    system->put(5, Variant(int16_t(0)));
+    EXPECT_EQ(system->get(5).toInt16(), 0);
+    system->call(79, {Variant(int16_t(0))});
+    ObjectRef dev = device();
+    EXPECT_EQ(dev->get(1).toString(), "Dev1");
+    EXPECT_EQ(errorOf([&] { dev->put(7, Variant(int16_t(4))); }), 0);
+    EXPECT_EQ(errorOf([&] { dev->call(38, {Variant(int16_t(1))}); }), 0);
+    EXPECT_EQ(errorOf([&] { dev->call(39, {Variant(int16_t(1))}); }), 0);
+
+    // The LonMark object by number (index + 1) and by name; its CPs and NVs by number, through
+    // member 4 and through Item.
+    ObjectRef objects = dev->get(9).toObject()->get("LonMarkObjects").toObject();
+    ObjectRef actuator = item(objects, 4, Variant(int16_t(2)));
+    EXPECT_EQ(actuator->get(2).toString(), "LampActuator");
+    EXPECT_EQ(item(objects, 4, Variant("LampActuator")), actuator);
+    ObjectRef cps = actuator->get(10).toObject();
+    EXPECT_EQ(cps->item(Variant(int16_t(2))).toObject()->get(6).toString(), "Level");
+    ObjectRef nvs = actuator->get(11).toObject();
+    EXPECT_EQ(nvs->item(Variant(int16_t(2))).toObject(), item(nvs, 4, Variant(int16_t(2))));
+    EXPECT_EQ(nvs->item(Variant(int16_t(2))).toObject()->get(1).toString(), "nviLampCommand");
+
+    ObjectRef scene = cps->item(Variant(int16_t(5))).toObject();
+    scene->put(9, Variant("RAW"));
+    EXPECT_EQ(scene->call(17, {Variant(int32_t(1))}).toString(), "0\t100");
+    scene->call(16, {Variant("0\t7"), Variant(int16_t(1))});
+    EXPECT_EQ(scene->call(17, {Variant(int32_t(1))}).toString(), "0\t7");
+
+    ObjectRef state = nvs->item(Variant(int16_t(1))).toObject();
+    EXPECT_EQ(state->get(8).toInt16(), 1) << "a tag number, never 0";
+    state->put(30, Variant(int16_t(5)));
+    EXPECT_EQ(state->get(30).toInt16(), 5);
+    state->put(30, Variant(int16_t(0)));
+}
+
+// The network tool sets the tag number an NV hands out; 0 ("not monitored") is refused.
+TEST_F(ValueAccessTest, TheNetworkToolSetsTheTagNumberOfAnNv)
+{
+    const QString tool = QCoreApplication::applicationDirPath() + "/qor-nettool";
+    ASSERT_TRUE(QFile::exists(tool)) << "qor-nettool is not built beside the tests";
+    const QString path = "Net/Building/Dev1/LampActuator/nvoLampState";
+    auto run = [&](QStringList args) {
+        QProcess p;
+        p.start(tool, args);
+        p.waitForFinished(20000);
+        return std::pair{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput())};
+    };
+    EXPECT_EQ(run({"nv-tag", "--db", dbPath, path, "12"}).first, 0);
+    EXPECT_EQ(nv(1)->get(8).toInt16(), 12);
+    EXPECT_EQ(run({"nv-tag", "--db", dbPath, path}), std::pair(0, QString("12\n")));
+    for (const char *refused : {"0", "-3", "40000"})
+        EXPECT_EQ(run({"nv-tag", "--db", dbPath, path, refused}).first, 1) << refused;
+    EXPECT_EQ(run({"nv-tag", "--db", dbPath, path, "x"}).first, 2);
+    EXPECT_EQ(nv(1)->get(8).toInt16(), 12);
 }

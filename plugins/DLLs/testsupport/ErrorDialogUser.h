@@ -21,6 +21,8 @@ public:
 
     // The error numbers of the dialogs answered so far.
     const QStringList &answered() const { return m_answered; }
+    // Each answered dialog's rows: module, procedure, line and number, joined by "|".
+    const QStringList &answeredRows() const { return m_rows; }
 
 private:
     void answerOpenDialog()
@@ -33,9 +35,14 @@ private:
             return;
         // Row 4 of the dialog holds the error's number.
         m_answered << dialog->control(QStringLiteral("lblError"), 3).get(QStringLiteral("Caption")).toString();
+        QStringList rows;
+        for (int16_t i = 0; i < 4; ++i)
+            rows << dialog->control(QStringLiteral("lblError"), i).get(QStringLiteral("Caption")).toString();
+        m_rows << rows.join(QLatin1Char('|'));
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
     QTimer m_timer;
     QStringList m_answered;
+    QStringList m_rows;
 };

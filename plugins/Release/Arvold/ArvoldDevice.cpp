@@ -1,16 +1,38 @@
 #include "ArvoldDevice.h"
 
-#include "CpMirror.h"
+#include "CpSet.h"
 #include "CpTransfer.h"
+#include "ValueBoxes.h"
 
 #include "ParameterRecord.h"
 
 namespace arvold {
 
+ArvoldDevice::ArvoldDevice()
+    : LightControllerHooks({.lampNvItem = kLampNvItem,
+                            .lampTag = kLampTag,
+                            .setsDeviceMode = true,
+                            .lampStateBox = kLampStateBox,
+                            .lampLevelBox = kLampLevelBox,
+                            .unreadableLampShowsOff = true})
+{
+}
+
 void ArvoldDevice::FetchCPs() { arvold::FetchCPs(); }
-void ArvoldDevice::CheckCp() { arvold::CheckCp(); }
-void ArvoldDevice::ReadSettings() { arvold::ReadSettings(); }
-void ArvoldDevice::WriteSettings() { arvold::WriteSettings(); }
+QStringList ArvoldDevice::ReadSettings() { return arvold::ReadSettings(); }
+
+QStringList ArvoldDevice::WriteSettings()
+{
+    m_sent = CpMirrorVar();
+    return arvold::WriteSettings();
+}
+
+QStringList ArvoldDevice::cpsNotHolding(const QStringList &failedWrites)
+{
+    return arvold::cpsNotHolding(m_sent, CpMirrorVar(), failedWrites);
+}
+
+void ArvoldDevice::ReleaseCps() { releaseCps(); }
 
 void ArvoldDevice::recordFields(qor::framework::RecordVisitor &visitor) { visitor.field(CpMirrorVar().values); }
 

@@ -6,10 +6,10 @@
 #include "LibraryRef.h"
 #include "MainDialogLink.h"
 #include "SessionState.h"
+#include "TransferSupport.h"
 
 #include "SkippingFailures.h"
 #include "automation/ErrorFrame.h"
-#include "automation/ScopeGuard.h"
 #include "runtime/Numbers.h"
 
 #include "Qor_SplScr.h"
@@ -24,19 +24,9 @@ using namespace qor;
 using namespace qor::framework;
 
 namespace {
-constexpr DispId kCpValue = 5, kCpFormat = 9, kSetElement = 16, kGetElement = 17;
-constexpr DispId kDeviceInterface = 9, kDeviceCall39 = 39;
+constexpr DispId kSetElement = 16, kGetElement = 17;
 constexpr int16_t kUnchanged = -1;
-const QString kRaw = QStringLiteral("RAW");
 const QString kModule = QStringLiteral("M_PlugIn");
-
-void mainProgress(int16_t value)
-{
-    if (value == kUnchanged)
-        return;
-    if (MainDialogFrame *d = mainDialog())
-        d->setProgressBarValue(value);
-}
 
 void splashProgress(int16_t value)
 {
@@ -54,37 +44,16 @@ QString toTabString(int32_t value, int16_t bytes)
     return library(plugIn().gStrUtl).QorDecToTabString(value, bytes);
 }
 
-// Switches a CP to "RAW" for the lifetime of the object and gives it its own format back on
-// every way out, also when a step is left through the error manager.
-class RawFormat {
-public:
-    explicit RawFormat(const ObjectRef &cp) : m_cp(cp)
-    {
-        m_saved = object(cp).get(kCpFormat).toString();
-        object(cp).put(kCpFormat, Variant(kRaw));
-    }
-    ~RawFormat()
-    {
-        ignoring([&](auto &f) { f.step([&] { m_cp->put(kCpFormat, Variant(*m_saved)); }); });
-    }
-    RawFormat(const RawFormat &) = delete;
-    RawFormat &operator=(const RawFormat &) = delete;
-
-private:
-    ObjectRef m_cp;
-    std::optional<QString> m_saved;
-};
-
 // Element i of an array CP into its field: a level as a tab string, a used flag as a number.
 void readElements(const CpDescriptor &d, const ObjectRef &cp)
 {
-    RawFormat raw(cp);
+    RawValueFormat raw(cp);
     for (int i = 0; i < d.elements(); ++i) {
         Args index{Variant(int32_t(i))};
         QString text = object(cp).call(kGetElement, index).toString();
         CpMirrorVar()[d.fieldOf(i)] =
             d.kind == CpKind::PresetLevel ? fromTabString(text, d.bytes) : rt::textToInt32(text);
-        mainProgress(d.mainProgress[size_t(i)]);
+        dialogProgress(d.mainProgress[size_t(i)]);
         splashProgress(d.splashProgress[size_t(i)]);
     }
 }
@@ -117,28 +86,7 @@ void FetchCPs()
     });
 }
 
-void CheckCp()
-{
-    if (traceHook())
-        traceHook()(QStringLiteral("[M_PlugIn] Public Sub CheckCp()"));
-    skippingFailures([&](auto &f) {
-        ObjectRef &cp = gCps()[0];
-        std::optional<QString> saved;
-        f.step([&] { saved = object(cp).get(kCpFormat).toString(); });
-        f.step([&] { object(cp).put(kCpFormat, Variant(kRaw)); });
-        f.step([&] { CpMirrorVar()[DefaultOn] = fromTabString(object(cp).get(kCpValue).toString(), 2); });
-        f.step([&] { object(cp).put(kCpFormat, Variant(saved.value_or(QString()))); });
-        if (!Err().isSet())
-            return;
-        // The device could not be read: ask LNS to bring its CPs up to date.
-        ObjectRef &device = plugIn().gAppDevice;
-        f.step([&] {
-            ObjectRef holder = object(device).get(kDeviceInterface).toObject();
-            object(holder).call(QStringLiteral("DownloadConfigProperties"), Args{Variant(int16_t(2))});
-        });
-        f.step([&] { object(device).call(kDeviceCall39, Args{Variant(int16_t(1))}); });
-    });
-}
+void CheckCp() { qor::framework::CheckCp(gCps()[0], CpMirrorVar()[DefaultOn], 2); }
 
 QStringList ReadSettings()
 {
@@ -193,14 +141,14 @@ QStringList WriteSettings()
                 });
                 continue;
             }
-            std::optional<RawFormat> raw;
+            std::optional<RawValueFormat> raw;
             attempt([&] { raw.emplace(cp); });
             for (int e = 0; e < d.elements(); ++e) {
                 attempt([&] {
                     Args args{Variant(int32_t(e)), Variant(elementText(d, CpMirrorVar()[d.fieldOf(e)]))};
                     object(cp).call(kSetElement, args);
                 });
-                f.step([&] { mainProgress(d.mainProgress[size_t(e)]); });
+                f.step([&] { dialogProgress(d.mainProgress[size_t(e)]); });
             }
         }
     });

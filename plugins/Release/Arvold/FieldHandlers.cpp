@@ -7,17 +7,15 @@
 #include "RecordCheck.h"
 #include "ValueBoxes.h"
 
-#include "LibraryRef.h"
+#include "KeyFilters.h"
 #include "M_Resources.h"
-#include "SessionState.h"
+#include "TransferSupport.h"
 #include "ValueEntry.h"
 #include "frmMain.h"
 
 #include "forms/Buttons.h"
 #include "forms/Dialogs.h"
 #include "forms/Labels.h"
-
-#include "Qor_KbdUtl.h"
 
 namespace arvold {
 
@@ -26,14 +24,7 @@ using namespace qor::framework;
 
 namespace {
 constexpr int32_t kBlack = 0, kRed = 255;
-constexpr int16_t kCtrl = 2;
 } // namespace
-
-void markEdited()
-{
-    frmMain().setChangedFlag(true);
-    frmMain().CommandButton(2).setEnabled(true);
-}
 
 void ArvoldDevice::TextBox_Change(int16_t Index)
 {
@@ -48,13 +39,9 @@ void ArvoldDevice::TextBox_Change(int16_t Index)
 
 void ArvoldDevice::TextBox_KeyPress(int16_t Index, int16_t &KeyAscii)
 {
-    const int16_t shift = frmMain().lastShift();
-    const ValueBox *b = valueBox(Index);
-    if (shift == kCtrl || !b)
-        return;
-    Qor_KbdUtl &kbd = library(plugIn().gKbdUtl);
-    KeyAscii = b->filter == KeyFilter::NegativeNumber ? kbd.QorNumberInputNeg(KeyAscii, shift)
-                                                      : kbd.QorNumberInput(KeyAscii, shift);
+    // The lamp boxes take every key.
+    if (const ValueBox *b = valueBox(Index))
+        filterNumberKey(KeyAscii, b->filter == KeyFilter::NegativeNumber ? NumberKeys::DigitsAndMinus : NumberKeys::Digits);
 }
 
 void ArvoldDevice::TextBox_LostFocus(int16_t Index)

@@ -1,8 +1,8 @@
 #include "CpAccess.h"
-#include "DeviceHooks.h"
 #include "FrameworkFixture.h"
 #include "M_PlugIn.h"
 #include "RecordingSplash.h"
+#include "TestDevice.h"
 
 #include "automation/ClassRegistry.h"
 #include "forms/Forms.h"
@@ -21,7 +21,7 @@ protected:
     }
     void TearDown() override
     {
-        installDeviceHooks({});
+        installMainDialogHooks(nullptr);
         FrameworkFixture::TearDown();
     }
     std::shared_ptr<RecordingSplash> splash = std::make_shared<RecordingSplash>();
@@ -35,14 +35,14 @@ TEST_F(EndAppTest, EndsAnOpenSessionAndLeavesNothingBehind)
     s.gMonitoredNv = itemOf(s.gLonMarkObject->get(11).toObject(), 4, Variant(int16_t(1)));
     VbBool ok = VbTrue;
     ActivateBoundUpdate(s.gMonitoredNv, 1000, ok, VbTrue);
-    bool cpsReleased = false;
-    installDeviceHooks({[&] { cpsReleased = true; }});
+    auto device = std::make_shared<TestDevice>();
+    installMainDialogHooks(device);
     std::weak_ptr<Dispatch> server = s.gObjectServer;
 
     EndApp();
 
     EXPECT_EQ(splash->calls.last(), "QorSplashHide");
-    EXPECT_TRUE(cpsReleased);
+    EXPECT_EQ(device->ended, QStringList({"StopMonitoring", "ReleaseCps"}));
     EXPECT_EQ(forms::Forms::find("frmLNS"), nullptr);
     EXPECT_TRUE(server.expired()); // the server went with its form
     for (const ObjectRef *o : {&s.gObjectServer, &s.gNetworks, &s.gNetwork, &s.gSystem, &s.gSubsystems, &s.gAppDevices,
@@ -101,4 +101,37 @@ TEST_F(EndAppTest, ItRunsOncePerSessionAlsoWhenAFormItUnloadsEndsTheSessionToo)
     plugIn().gWinUtl = createObject<Qor_WinUtl>("Qor_WindowsUtility.Qor_WinUtl");
     EndApp(); // the session has ended: nothing more is released
     EXPECT_NE(plugIn().gWinUtl, nullptr);
+}
+
+TEST_F(EndAppTest, TheDeviceStopsWhatItMonitorsBeforeTheSessionCloses)
+{
+    // A device that monitors a variable of its own, and stops it its own way.
+    struct OwnMonitoring : TestDevice {
+        ObjectRef nv;
+        void StopMonitoring() override
+        {
+            ended << "StopMonitoring";
+            nv->put(41, Variant(VbFalse));
+            nv->put(30, Variant(int16_t(0)));
+        }
+    };
+    M_PlugInState &s = plugIn();
+    openActuator();
+    auto device = std::make_shared<OwnMonitoring>();
+    device->nv = itemOf(s.gLonMarkObject->get(11).toObject(), 4, Variant(int16_t(1)));
+    VbBool ok = VbTrue;
+    ActivateBoundUpdate(device->nv, 7, ok, VbTrue);
+    installMainDialogHooks(device);
+    std::shared_ptr<Dispatch> kept = s.gObjectServer; // to read its log afterwards
+    server().clearObservationLog();
+
+    EndApp();
+
+    const QStringList log = dynamic_cast<lns::ObjectServer &>(*kept).observationLog();
+    // The device's own stop, and only that, before the session's chain closes.
+    EXPECT_EQ(log.filter("nv."), QStringList({"nv.41 put False", "nv.30 put 0"}));
+    ASSERT_GE(log.size(), 3);
+    EXPECT_EQ(log.first(3), QStringList({"nv.41 put False", "nv.30 put 0", "system.56 call "}));
+    EXPECT_EQ(device->ended, QStringList({"StopMonitoring", "ReleaseCps"}));
+    EXPECT_TRUE(reported.empty());
 }

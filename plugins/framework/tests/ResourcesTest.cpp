@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "M_Resources.h"
+#include "RealErrorManager.h"
 
 #include "forms/Buttons.h"
 #include "forms/Labels.h"
@@ -8,6 +9,7 @@
 #include "system/TempFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 namespace fwtest {
@@ -46,6 +48,53 @@ TEST_F(ResourcesTest, LanguageOffsetIsAddedAndAnOverflowGivesNoText)
     plugIn().gLanguageOffset = 1000;
     EXPECT_EQ(gLoadResString(32000, 1), "");
     EXPECT_EQ(Err().number(), 0) << "the caller's error state stays clean";
+}
+
+// The programs that report what they cannot load: the framework's own texts go the same way.
+class ReportingResourcesTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        PlugInSettings settings = plugInSettings();
+        settings.loadResString = &gLoadResStringReportingErrors;
+        installPlugIn(settings);
+    }
+};
+
+TEST_F(ReportingResourcesTest, TextsThatExistLoadAsWithTheFrameworksLoader)
+{
+    struct Case {
+        int16_t part;
+        QString text;
+        int16_t partAfter;
+    } cases[] = {{0, "&OK", 1}, {2, "Cancel", 2}, {4, "Help", 4}, {5, "", 5}, {9, "", 9}};
+    for (const Case &c : cases) {
+        int16_t part = c.part;
+        EXPECT_EQ(gLoadResString(1374, part), c.text) << c.part;
+        EXPECT_EQ(part, c.partAfter) << "written back";
+    }
+    EXPECT_TRUE(reported.empty()) << "a part beyond the last is no error";
+    EXPECT_TRUE(traces.isEmpty()) << "no call-history entry";
+}
+
+TEST_F(ReportingResourcesTest, AMissingTextGoesToTheErrorManagerAndGivesNoText)
+{
+    EXPECT_EQ(gLoadResString(4711, 1), "");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].number, ErrNo::MissingResourceString);
+    EXPECT_EQ(reported[0].module, "M_Main");
+    EXPECT_EQ(reported[0].procedure, "gLoadResString");
+
+    // The program's own error manager shows it and writes its protocol: never the memory message.
+    RealErrorManager errors;
+    EXPECT_EQ(gLoadResString(4712, 1), "");
+    ASSERT_EQ(errors.user.answeredRows().size(), 1);
+    EXPECT_EQ(errors.user.answeredRows()[0].section('|', 0, 1), "M_Main|gLoadResString");
+    EXPECT_EQ(errors.user.answered(), QStringList{QString::number(ErrNo::MissingResourceString)});
+    QFile log(programFolder + "/Testor.LOG");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("String resource 4712 not found")) << "the message is recorded";
 }
 
 // A small form with the kinds the localisation treats apart.

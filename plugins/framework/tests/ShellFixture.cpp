@@ -2,6 +2,7 @@
 #include "TestStrings.h"
 
 #include "Qor_FilUtl.h"
+#include "Qor_KbdUtl.h"
 #include "Qor_StrUtl.h"
 #include "Qor_WinUtl.h"
 
@@ -32,8 +33,8 @@ void ShellFixture::SetUp()
     PlugInSettings settings = plugInSettings();
     settings.resourceRoot = root;
     settings.helpFile = "testor.html";
-    settings.dialogWidth = 4500;
-    settings.pageTags = QStringList{"1000/1001", "1002/1003", "1004/1005"};
+    settings.shell.dialogWidth = 4500;
+    settings.shell.pageTags = QStringList{"1000/1001", "1002/1003", "1004/1005"};
     installPlugIn(settings);
 
     createLibraries();
@@ -74,6 +75,7 @@ void ShellFixture::createLibraries()
     s.gStrUtl = createObject<Qor_StrUtl>("Qor_StringUtility.Qor_StrUtl");
     s.gWinUtl = createObject<Qor_WinUtl>("Qor_WindowsUtility.Qor_WinUtl");
     s.gFilUtl = createObject<Qor_FilUtl>("Qor_FileUtility.Qor_FilUtl");
+    s.gKbdUtl = createObject<Qor_KbdUtl>("Qor_KeyboardUtility.Qor_KbdUtl");
 }
 
 bool ShellFixture::sessionEnded() const { return !frmMainLoaded() && !plugIn().gStrUtl; }

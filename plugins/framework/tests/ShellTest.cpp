@@ -1,7 +1,5 @@
 #include "ShellFixture.h"
 
-#include "DeviceHooks.h"
-
 #include "forms/Buttons.h"
 #include "forms/Forms.h"
 #include "forms/Frame.h"
@@ -13,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTest>
 
 namespace fwtest {
 namespace {
@@ -129,14 +128,48 @@ TEST_F(ShellTest, OkCancelAndTheCloseBox)
     }
 }
 
+// A device that replaces the frame's button, tab, key-up and save steps: its own run in their place.
+TEST_F(ShellTest, TheDevicesOwnStepsRunInPlaceOfTheFrameworks)
+{
+    struct OwnSteps : TestDevice {
+        void CommandButton_Click(int16_t Index) override
+        {
+            log << QString("own button %1").arg(Index);
+            if (Index != 2)
+                MainDialogHooks::CommandButton_Click(Index);
+        }
+        void tbs_Click() override
+        {
+            log << "own tabs";
+            MainDialogHooks::tbs_Click();
+        }
+        void Form_KeyUp(int16_t &KeyCode, int16_t &) override { log << QString("own key-up %1").arg(KeyCode); }
+        void SaveParameters() override { log << "own save"; }
+    };
+    auto own = std::make_shared<OwnSteps>();
+    device = own;
+    installMainDialogHooks(device);
+    frmMain_Form &form = display();
+    own->log.clear();
+
+    form.CommandButton(2).setEnabled(true);
+    QTest::mouseClick(form.CommandButton(2).widget(), Qt::LeftButton);
+    form.tbs().select(2);
+    QTest::keyClick(form.TextBox(0).widget(), Qt::Key_5);
+    form.ActiveBar().ToolClick(form.ActiveBar().tool("MenuParameters", "SaveFile"));
+    EXPECT_EQ(own->log, QStringList({"own button 2", "own tabs", "own key-up 53", "own save"}));
+    EXPECT_EQ(form.currentPage(), 1) << "the framework's tab step ran from the device's";
+    EXPECT_TRUE(dialogs->shown().empty()) << "no save dialog of the framework";
+
+    QTest::mouseClick(form.CommandButton(1).widget(), Qt::LeftButton); // Cancel: the framework's
+    EXPECT_TRUE(sessionEnded());
+}
+
 TEST_F(ShellTest, ClosingEndsTheSessionWithTheClosingStatus)
 {
     QString status;
-    DeviceHooks session;
-    session.ReleaseCps = [&] { status = frmMain().StatusBar().panels()[1].text; };
-    installDeviceHooks(session);
+    device->releaseCps = [&] { status = frmMain().StatusBar().panels()[1].text; };
     display().CommandButton(1).press();
-    installDeviceHooks({});
     EXPECT_EQ(status, "Closing Server...");
     EXPECT_TRUE(sessionEnded());
     EXPECT_TRUE(traces.contains("[frmMain] Private Sub Form_Unload(Cancel As Integer)"));

@@ -121,11 +121,6 @@ void TestDevice::TextBox_Change(int16_t Index)
     edited();
 }
 
-void TestDevice::TextBox_KeyPress(int16_t Index, int16_t &KeyAscii)
-{
-    log << QStringLiteral("KeyPress %1 %2").arg(Index).arg(KeyAscii);
-}
-
 void TestDevice::TextBox_LostFocus(int16_t Index)
 {
     const Field &f = kFields[Index];
@@ -133,6 +128,19 @@ void TestDevice::TextBox_LostFocus(int16_t Index)
 }
 
 void TestDevice::CheckBox_Click(int16_t) { edited(); }
+
+void TestDevice::StopMonitoring()
+{
+    ended << "StopMonitoring";
+    MainDialogHooks::StopMonitoring();
+}
+
+void TestDevice::ReleaseCps()
+{
+    ended << "ReleaseCps";
+    if (releaseCps)
+        releaseCps();
+}
 
 void TestDevice::recordFields(RecordVisitor &v)
 {

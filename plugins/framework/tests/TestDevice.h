@@ -2,6 +2,7 @@
 #include "MainDialogHooks.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace fwtest {
 
@@ -27,10 +28,6 @@ public:
 
     void designPages(qor::framework::frmMain_Form &form) override;
     void Display() override;
-    void FetchCPs() override { log << "FetchCPs"; }
-    void CheckCp() override { log << "CheckCp"; }
-    void ReadSettings() override { log << "ReadSettings"; }
-    void WriteSettings() override { log << "WriteSettings"; }
     void ReadParameters() override { log << "ReadParameters"; }
     void WriteParameters() override;
     void SetGeneralControls() override;
@@ -39,10 +36,14 @@ public:
     bool hasAdvancedMode() const override { return advanced; }
     void ShowAdvancedFrames() override;
     void TextBox_Change(int16_t Index) override;
-    void TextBox_KeyPress(int16_t Index, int16_t &KeyAscii) override;
     void TextBox_LostFocus(int16_t Index) override;
     void CheckBox_Click(int16_t Index) override;
     void recordFields(qor::framework::RecordVisitor &v) override;
+    // The end of the session: recorded in `ended`, then as the framework's (or `releaseCps`).
+    QStringList ended;
+    void StopMonitoring() override;
+    void ReleaseCps() override;
+    std::function<void()> releaseCps;
 
 private:
     void edited();

@@ -23,6 +23,8 @@ protected:
     // Display, as the command handling calls it once the LonMark object is found.
     frmMain_Form &display();
     MainDialogHooks &hooks() { return mainDialogHooks(); }
+    // An update of a monitored network variable with `tag`, as frmLNS hands it to the device.
+    void lampUpdate(int32_t tag) { dynamic_cast<LightControllerHooks &>(hooks()).lns_OnNetworkVariableUpdate(tag); }
     forms::TextBox &box(int16_t i) { return frmMain().TextBox(i); }
     forms::CheckBox &check(int16_t i) { return frmMain().ctl<forms::CheckBox>("CheckBox", i); }
     forms::OptionButton &option(int16_t i) { return frmMain().ctl<forms::OptionButton>("OptionButton", i); }

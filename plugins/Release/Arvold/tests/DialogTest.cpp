@@ -3,9 +3,8 @@
 #include "CpTransfer.h"
 #include "ValueBoxes.h"
 
-#include "ErrorDialogUser.h"
-#include "InstallErrorHandler.h"
 #include "M_PlugIn.h"
+#include "RealErrorManager.h"
 
 #include "forms/Forms.h"
 #include "forms/MenuBar.h"
@@ -23,25 +22,6 @@ using namespace arvoldtest;
 
 namespace {
 constexpr int32_t kRed = 255, kButtonFace = int32_t(0x8000000F), kWindowBackground = int32_t(0x80000005);
-
-// The program's own error manager, configured as the start-up configures it, with a user who
-// answers its dialog.
-struct RealErrorManager {
-    RealErrorManager()
-    {
-        M_PlugInState &s = plugIn();
-        s.gErrMng = createObject<Qor_ErrMng>(QStringLiteral("Qor_ErrorManager.Qor_ErrMng"));
-        s.gLogFileName = QStringLiteral("Arvold.LOG");
-        InitErrorManager();
-        installAsErrorHandler(s.gErrMng);
-    }
-    ~RealErrorManager()
-    {
-        setErrorHandler({});
-        setTraceHook({});
-    }
-    ErrorDialogUser user;
-};
 
 void click(forms::Control &control) { QTest::mouseClick(control.widget(), Qt::LeftButton); }
 } // namespace
@@ -96,7 +76,7 @@ TEST_F(DialogFixture, LampFeedbackShowsStateAndLevelWithoutChangingParameters)
     };
     for (const Case &c : cases) {
         model->setNvRaw(nvId, c.raw, "test");
-        lns_OnNetworkVariableUpdate(c.tag);
+        lampUpdate(c.tag);
         EXPECT_EQ(box(kLampStateBox).text(), c.state) << c.raw.toHex().toStdString();
         EXPECT_EQ(box(kLampLevelBox).text(), c.level) << c.raw.toHex().toStdString();
     }
@@ -194,7 +174,7 @@ TEST_F(DialogFixture, DaylightSwitchFlagsOutOfRangeAreMarkedAndNotSent)
 
 TEST_F(DialogFixture, ACpWhoseWriteAndReadBackFailIsNamedAndStaysAnEdit)
 {
-    RealErrorManager errors;
+    RealErrorManager errors("Arvold.LOG");
     display();
     box(4).setText("7"); // the device holds 15
     const int64_t cp = deviceCp("OccupancyDelayTimer").id;
@@ -443,7 +423,7 @@ TEST_F(DialogFixture, TheLiveLampValuesInTheirDisabledFrameDrawInTheirOwnColours
     frmMain_Form &form = display();
     form.tbs().select(6);
     model->setNvRaw(lampNvId(), QByteArray("\xC8\x01", 2), "test");
-    lns_OnNetworkVariableUpdate(1000);
+    lampUpdate(1000);
     ASSERT_EQ(box(kLampStateBox).text(), "On");
     forms::Control &frame = form.control("fraLamp");
     ASSERT_FALSE(frame.enabled());

@@ -5,7 +5,6 @@
 #include "CpMirror.h"
 #include "CpSet.h"
 
-#include "DeviceHooks.h"
 #include "M_LcaSupport.h"
 #include "MainDialogHooks.h"
 #include "SessionState.h"
@@ -86,7 +85,6 @@ void prepareDialog()
     s.gParamFileHeader = {plugInSettings().headerName, QStringLiteral("1.0")};
     mainDialogValues() = {};
     installMainDialogHooks(std::make_shared<arvold::ArvoldDevice>());
-    installDeviceHooks({&arvold::releaseCps});
 }
 
 void closeDemoSession()
@@ -97,7 +95,6 @@ void closeDemoSession()
     frmLNS().unload();
     mainDialogValues() = {};
     installMainDialogHooks(nullptr);
-    installDeviceHooks({});
     qunsetenv(lns::NetworkDb::kPathVariable);
 }
 

@@ -19,8 +19,8 @@ qor::framework::PlugInSettings testPlugInSettings()
     s.headerName = QStringLiteral("Qor Test PlugIn");
     s.resourceRoot = QStringLiteral(QOR_TEST_PLUGIN_RESOURCES);
     s.helpFile = QStringLiteral("QorTestPlugIn.html");
-    s.dialogWidth = 4500;
-    s.pageTags = {QStringLiteral("1000/1001"), QStringLiteral("1002/1003"), QStringLiteral("1004/1005")};
+    s.shell.dialogWidth = 4500;
+    s.shell.pageTags = {QStringLiteral("1000/1001"), QStringLiteral("1002/1003"), QStringLiteral("1004/1005")};
     s.manufacturerId = QStringLiteral("80:00:0C");
     return s;
 }

@@ -1,8 +1,6 @@
-// The live lamp state and level on the operation page, from the monitored lamp network variable:
+// The live lamp state and level of a light controller, from its monitored lamp network variable:
 // two bytes, the level in steps of 0.5 % and the state (1 on).
-#include "ArvoldDevice.h"
-
-#include "ValueBoxes.h"
+#include "LightControllerFlows.h"
 
 #include "LibraryRef.h"
 #include "SessionState.h"
@@ -14,10 +12,7 @@
 
 #include "Qor_StrUtl.h"
 
-namespace arvold {
-
-using namespace qor;
-using namespace qor::framework;
+namespace qor::framework {
 
 namespace {
 constexpr DispId kNvValue = 20;
@@ -32,22 +27,29 @@ int32_t byteOf(const QString &text, int16_t byte)
 }
 } // namespace
 
-void lns_OnNetworkVariableUpdate(int32_t tag)
+void LightControllerHooks::lns_OnNetworkVariableUpdate(int32_t Tag)
 {
     if (traceHook())
         traceHook()(QStringLiteral("[frmLNS] Private Sub lns_OnNetworkVariableUpdate()"));
-    if (tag != kLampTag)
+    if (Tag != m_controller.lampTag)
         return;
-    // A value that cannot be read shows as off and 0.0.
     skippingFailures([&](auto &f) {
         QString text;
         int32_t state = 0, level = 0;
-        f.step([&] { text = object(plugIn().gMonitoredNv).get(kNvValue).toString(); });
+        bool read = false;
+        f.step([&] {
+            text = object(plugIn().gMonitoredNv).get(kNvValue).toString();
+            read = true;
+        });
+        if (!read && !m_controller.unreadableLampShowsOff)
+            return;
         f.step([&] { state = byteOf(text, 2); });
         f.step([&] { level = byteOf(text, 1); });
-        f.step([&] { frmMain().TextBox(kLampStateBox).setText(state == 1 ? QStringLiteral("On") : QStringLiteral("Off")); });
-        f.step([&] { frmMain().TextBox(kLampLevelBox).setText(rt::formatFixed(level / 2.0, 1)); });
+        f.step([&] {
+            frmMain().TextBox(m_controller.lampStateBox).setText(state == 1 ? QStringLiteral("On") : QStringLiteral("Off"));
+        });
+        f.step([&] { frmMain().TextBox(m_controller.lampLevelBox).setText(rt::formatFixed(level / 2.0, 1)); });
     });
 }
 
-} // namespace arvold
+} // namespace qor::framework
