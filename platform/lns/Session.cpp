@@ -3,7 +3,10 @@
 #include "lns/LnsError.h"
 #include "lns/Objects.h"
 
+#include "runtime/PhaseLog.h"
+
 #include <QCoreApplication>
+#include <set>
 
 namespace qor::lns {
 
@@ -197,6 +200,39 @@ void Monitor::deliver()
 
 // ---- LnsObject ----
 
+namespace {
+// The CP walk for the phase log: the first and the last access to a CP or the CP collection, and
+// the CPs read, written out when a window has been painted.
+struct CpWalk {
+    int64_t first = 0, last = 0;
+    std::set<int64_t> cps;
+};
+
+void noteCpWalk(const QString &kind, int64_t id, int64_t begin)
+{
+    static CpWalk walk;
+    static const bool flushing = [] {
+        phase::addFlusher([] {
+            if (walk.cps.empty())
+                return;
+            const QByteArray endAndCount = QByteArray::number(walk.last) + ' ' + QByteArray::number(qsizetype(walk.cps.size()));
+            phase::mark("cp-walk", "", walk.first, endAndCount.constData());
+            walk = CpWalk();
+        });
+        return true;
+    }();
+    Q_UNUSED(flushing);
+    const bool cp = kind == QLatin1String("cp");
+    if (!cp && kind != QLatin1String("cps"))
+        return;
+    if (walk.first == 0)
+        walk.first = begin;
+    walk.last = phase::now();
+    if (cp)
+        walk.cps.insert(id);
+}
+} // namespace
+
 LnsObject::LnsObject(std::shared_ptr<Session> session, Guard guard, QString kind, int64_t id, QString label)
     : m_typeName(QStringLiteral("Object")), m_session(std::move(session)), m_guard(guard), m_kind(std::move(kind)), m_id(id),
       m_label(std::move(label))
@@ -268,7 +304,12 @@ Variant LnsObject::invoke(DispId id, InvokeKind kind, Args &args)
         if (int32_t error = model->takeFault(m_kind, m_id, key->second, QLatin1String(access)))
             raiseLns(error, QStringLiteral("%1: member %2 failed (injected fault).").arg(m_label, key->second));
     }
-    return DispatchObject::invoke(id, kind, args);
+    if (!phase::enabled())
+        return DispatchObject::invoke(id, kind, args);
+    const int64_t begin = phase::now();
+    Variant result = DispatchObject::invoke(id, kind, args);
+    noteCpWalk(m_kind, m_id, begin);
+    return result;
 }
 
 const Variant &arg(Args &a, size_t i, const QString &member)
