@@ -72,6 +72,15 @@ void Session::closeSystem(int64_t id)
     m_systems.erase(id);
 }
 
+void Session::observe(const std::function<QString()> &line)
+{
+    if (!keepLogs)
+        return;
+    log << line();
+    if (log.size() > kLogMax)
+        log.remove(0, log.size() - kLogMax);
+}
+
 bool Session::holds(const Guard &g) const
 {
     if (!m_serverOpen || g.serverGen != m_serverGen)
@@ -292,12 +301,13 @@ Variant LnsObject::invoke(DispId id, InvokeKind kind, Args &args)
     if (key == m_keys.end())
         return DispatchObject::invoke(id, kind, args); // raises 438
     const char *access = kind == InvokeKind::Get ? "get" : kind == InvokeKind::Method ? "call" : "put";
-    if (kind != InvokeKind::Get) {
-        QStringList shown;
-        for (const Variant &a : args)
-            shown << describe(a);
-        m_session->log << QStringLiteral("%1.%2 %3 %4").arg(m_kind, key->second, QLatin1String(access), shown.join(','));
-    }
+    if (kind != InvokeKind::Get)
+        m_session->observe([&] {
+            QStringList shown;
+            for (const Variant &a : args)
+                shown << describe(a);
+            return QStringLiteral("%1.%2 %3 %4").arg(m_kind, key->second, QLatin1String(access), shown.join(','));
+        });
     if (m_checkOpen)
         m_session->require(m_guard, m_label);
     if (NetworkModel *model = m_session->modelIfOpen()) {

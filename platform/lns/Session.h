@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -84,7 +85,11 @@ public:
     bool holds(const Guard &g) const;
 
     bool remote = false;
+    // The observation log, kept while keepLogs is set, at most kLogMax lines (the oldest go).
     QStringList log;
+    static inline std::atomic<bool> keepLogs = false;
+    static constexpr qsizetype kLogMax = 20000;
+    void observe(const std::function<QString()> &line);
     UpdateHandler handler;
     Monitor &monitor() { return *m_monitor; }
     // Objects handed out, so that one item asked for twice is the same object (its format stays).
