@@ -1,6 +1,7 @@
 #include "lns/NetworkDb.h"
 
 #include "lns/LnsError.h"
+#include "lns/WalWatch.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -175,13 +176,16 @@ NetworkDb::NetworkDb(const QString &path, OpenMode mode) : m_path(path)
             failRc(m_db, rc, path);
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
         sqlite3_extended_result_codes(m_db, 1);
+        bool wal = false;
         if (mode == OpenMode::Create) {
-            prepare("PRAGMA journal_mode=WAL").run();
+            wal = useWal();
             createSchema();
         } else {
             checkSchema();
-            prepare("PRAGMA journal_mode=WAL").run();
+            wal = useWal();
         }
+        if (wal)
+            m_walWatch = std::make_unique<WalWatch>(path + QStringLiteral("-wal"));
         prepare("PRAGMA foreign_keys=ON").run();
         prepare("PRAGMA synchronous=NORMAL").run();
     } catch (...) {
@@ -194,6 +198,7 @@ NetworkDb::NetworkDb(const QString &path, OpenMode mode) : m_path(path)
 
 NetworkDb::~NetworkDb()
 {
+    m_walWatch.reset();
     m_statements.clear();
     if (m_db)
         sqlite3_close_v2(m_db);
@@ -224,6 +229,19 @@ int64_t NetworkDb::dataVersion()
     int64_t v = s.step() ? s.intAt(0) : 0;
     s.reset();
     return v;
+}
+
+NetworkDb::ChangeStamp NetworkDb::changeStamp()
+{
+    return {m_walWatch ? m_walWatch->generation() : ++m_unwatchedChanges, sqlite3_total_changes64(m_db)};
+}
+
+bool NetworkDb::useWal()
+{
+    Statement &s = prepare("PRAGMA journal_mode=WAL");
+    const bool wal = s.step() && s.textAt(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    s.reset();
+    return wal;
 }
 
 void NetworkDb::begin()

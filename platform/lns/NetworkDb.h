@@ -10,6 +10,8 @@ struct sqlite3_stmt;
 
 namespace qor::lns {
 
+class WalWatch;
+
 // One prepared statement with bound parameters. Every statement of the network database goes
 // through this class: no SQL text is ever built from values.
 class Statement {
@@ -85,6 +87,16 @@ public:
     int64_t lastInsertId() const;
     // Changes by other connections since the last call move this number (PRAGMA data_version).
     int64_t dataVersion();
+    // Moves whenever the database may have changed, through this connection or any other, in
+    // this process or another; cheap enough to ask before every read of something kept.
+    struct ChangeStamp {
+        uint64_t log = 0;
+        int64_t own = 0;
+        bool operator==(const ChangeStamp &) const = default;
+    };
+    ChangeStamp changeStamp();
+    // The watch on the database's write-ahead log; null when the database does not keep one.
+    WalWatch *walWatch() { return m_walWatch.get(); }
 
     // Runs f inside BEGIN IMMEDIATE ... COMMIT; an exception rolls back and propagates. Nested
     // calls join the outer transaction.
@@ -115,10 +127,13 @@ private:
     void rollback();
     void createSchema();
     void checkSchema();
+    bool useWal(); // true when the database now keeps a write-ahead log
 
     QString m_path;
     sqlite3 *m_db = nullptr;
     std::map<const char *, std::unique_ptr<Statement>> m_statements;
+    std::unique_ptr<WalWatch> m_walWatch;
+    uint64_t m_unwatchedChanges = 0;
     int m_depth = 0;
 };
 

@@ -157,6 +157,8 @@ public:
 
 private:
     NetworkDb &m_db;
+    std::optional<NetworkDb::ChangeStamp> m_faultsStamp; // when m_faultsArmed was read
+    bool m_faultsArmed = false;
 };
 
 } // namespace qor::lns

@@ -2,6 +2,7 @@
 
 #include "lns/LnsError.h"
 #include "lns/Objects.h"
+#include "lns/WalWatch.h"
 
 #include "runtime/PhaseLog.h"
 
@@ -110,9 +111,12 @@ void Session::require(const Guard &g, const QString &what) const
 
 Monitor::Monitor(Session &session) : m_session(session)
 {
-    m_timer.setInterval(kPollMs);
     QObject::connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+    m_settle.setSingleShot(true);
+    QObject::connect(&m_settle, &QTimer::timeout, this, [this] { settle(); });
 }
+
+Monitor::~Monitor() { stopWaking(); }
 
 void Monitor::watch(const std::shared_ptr<NvObject> &nv)
 {
@@ -126,7 +130,43 @@ void Monitor::watch(const std::shared_ptr<NvObject> &nv)
     if (m_lastVersion < 0)
         m_lastVersion = model->db().dataVersion();
     if (!m_timer.isActive())
-        m_timer.start();
+        start(*model);
+}
+
+void Monitor::start(NetworkModel &model)
+{
+    WalWatch *log = model.db().walWatch();
+    if (log && log->valid()) {
+        m_wakingDb = &model.db();
+        log->onWrite([this] { wake(); });
+        m_timer.start(kWatchedPollMs);
+    } else {
+        m_timer.start(kPollMs);
+    }
+}
+
+void Monitor::stopWaking()
+{
+    m_timer.stop();
+    m_settle.stop();
+    // The connection may be gone already (the server closed): then so is its watch.
+    if (m_wakingDb && m_session.modelIfOpen() && &m_session.modelIfOpen()->db() == m_wakingDb)
+        m_wakingDb->walWatch()->onWrite({});
+    m_wakingDb = nullptr;
+}
+
+void Monitor::wake()
+{
+    m_settleStep = 0;
+    m_settle.start(kSettleMs[0]);
+    tick();
+}
+
+void Monitor::settle()
+{
+    if (++m_settleStep < std::size(kSettleMs))
+        m_settle.start(kSettleMs[m_settleStep]);
+    tick();
 }
 
 void Monitor::unwatch(const NvObject *nv)
@@ -134,14 +174,14 @@ void Monitor::unwatch(const NvObject *nv)
     std::erase_if(m_watched, [nv](const Entry &e) { return e.nv.get() == nv; });
     std::erase_if(m_queue, [nv](const auto &q) { return q.first.get() == nv; });
     if (m_watched.empty())
-        m_timer.stop();
+        stopWaking();
 }
 
 void Monitor::stopAll()
 {
     m_watched.clear();
     m_queue.clear();
-    m_timer.stop();
+    stopWaking();
     m_lastVersion = -1;
 }
 
