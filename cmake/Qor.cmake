@@ -30,3 +30,12 @@ function(qor_plugin_service_file target class_id)
   # Built with everything; <target>_service_file is the target to depend on.
   add_custom_target(${target}_service_file ALL DEPENDS ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${class_id}.service)
 endfunction()
+
+# qor_hide_symbols(<targets...>)
+# Builds the targets' code with hidden symbol visibility: a shared library then exports only what
+# its code marks for export (QOR_AUTOMATION_CLASS), so the loader has fewer symbols to bind.
+function(qor_hide_symbols)
+  foreach(target IN LISTS ARGN)
+    set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  endforeach()
+endfunction()
