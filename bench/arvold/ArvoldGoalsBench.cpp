@@ -47,8 +47,8 @@ void addPhases(Samples &s, const AloneRun &r)
         const auto b = m.at(to);
         return b ? std::optional<double>(double(*b - r.exec) / 1e6) : std::nullopt;
     };
-    auto walkMs = [&](int64_t a, int64_t b) -> std::optional<double> {
-        return m.walkCps && a && b ? std::optional<double>(double(b - a) / 1e6) : std::nullopt;
+    auto walkMs = [&](std::optional<int64_t> a, std::optional<int64_t> b) -> std::optional<double> {
+        return m.walkCps && a && b ? std::optional<double>(double(*b - *a) / 1e6) : std::nullopt;
     };
     const auto command = m.at(QStringLiteral("call SendCommand"));
     const auto mainShown = m.at(QStringLiteral("show frmMain"));
@@ -56,9 +56,10 @@ void addPhases(Samples &s, const AloneRun &r)
     s.phase(QStringLiteral("library creation (by name: load and construct)"), m.creationMs());
     s.phase(QStringLiteral("splash (shown -> painted)"), m.msBetween(QStringLiteral("show frmSplash"), QStringLiteral("painted frmSplash")));
     s.phase(QStringLiteral("application made -> host's SendCommand arrives"), m.msBetween(QStringLiteral("app"), QStringLiteral("call SendCommand")));
-    s.phase(QStringLiteral("dialog load (SendCommand -> CP walk)"), walkMs(command.value_or(0), m.walkBegin));
+    s.phase(QStringLiteral("dialog load (SendCommand -> CP walk)"), walkMs(command, m.walkBegin));
     s.phase(QStringLiteral("CP walk (FetchCPs + ReadSettings)"), walkMs(m.walkBegin, m.walkEnd));
-    s.phase(QStringLiteral("pages filled (CP walk -> dialog shown)"), walkMs(m.walkEnd, mainShown.value_or(0)));
+    s.phase(QStringLiteral("  of it inside the CP accesses (LNS stand-in)"), walkMs(0, m.walkInsideLns));
+    s.phase(QStringLiteral("pages filled (CP walk -> dialog shown)"), walkMs(m.walkEnd, mainShown));
     s.phase(QStringLiteral("show (dialog shown -> painted)"), m.msBetween(QStringLiteral("show frmMain"), QStringLiteral("painted frmMain")));
     s.phase(QStringLiteral("exec -> dialog painted"), r.paintedMs);
     if (m.walkCps) {

@@ -15,7 +15,7 @@ namespace bench {
 struct PhaseMarks {
     std::map<QString, int64_t> first; // "app", "show frmMain", "painted frmSplash", "call SendCommand", ...
     std::vector<std::pair<int64_t, int64_t>> creations; // library objects made by name: begin, end
-    int64_t walkBegin = 0, walkEnd = 0;
+    int64_t walkBegin = 0, walkEnd = 0, walkInsideLns = 0; // the last: inside the CP accesses
     int walkCps = 0;
 
     static PhaseMarks read(const QString &path)
@@ -35,6 +35,7 @@ struct PhaseMarks {
                 m.walkBegin = at;
                 m.walkEnd = w[2].toLongLong();
                 m.walkCps = w[3].toInt();
+                m.walkInsideLns = w.value(4).toLongLong();
             } else {
                 const QString key = w.size() > 2 ? w[1] + u' ' + w[2] : w[1];
                 m.first.emplace(key, at);

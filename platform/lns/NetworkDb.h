@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 
+class QObject;
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -32,6 +34,9 @@ public:
     void run();
     void reset();
 
+    // True for statements that change nothing (transaction control counts as such).
+    bool readOnly() const { return m_readOnly; }
+
     int64_t intAt(int col) const;
     QString textAt(int col) const;
     QByteArray blobAt(int col) const;
@@ -43,6 +48,7 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
     QString m_dbPath;
     bool m_fresh = true;
+    bool m_readOnly = true;
 };
 
 // Reads the first row, if any, and leaves the statement reset so that no read snapshot stays open
@@ -98,6 +104,14 @@ public:
     // The watch on the database's write-ahead log; null when the database does not keep one.
     WalWatch *walWatch() { return m_walWatch.get(); }
 
+    // Lets the reads from now on share one read transaction (one snapshot) instead of taking one
+    // each, until the event loop of the application's thread runs next, something is written
+    // through this connection, or the database has changed by the time this is called again.
+    // Nothing is shared where no event loop would end it (no application object, another thread).
+    // `now` is the change stamp as it is now.
+    void shareReadsUntilIdle(const ChangeStamp &now);
+    void endSharedRead();
+
     // Runs f inside BEGIN IMMEDIATE ... COMMIT; an exception rolls back and propagates. Nested
     // calls join the outer transaction.
     template <class F>
@@ -134,6 +148,10 @@ private:
     std::map<const char *, std::unique_ptr<Statement>> m_statements;
     std::unique_ptr<WalWatch> m_walWatch;
     uint64_t m_unwatchedChanges = 0;
+    bool m_readShared = false;
+    ChangeStamp m_sharedSince;
+    std::unique_ptr<QObject> m_idle; // the shared read ends in its event
+    bool m_idlePosted = false;
     int m_depth = 0;
 };
 

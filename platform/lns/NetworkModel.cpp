@@ -375,11 +375,23 @@ std::vector<FaultRow> NetworkModel::faults()
     return out;
 }
 
+int32_t NetworkModel::beginMemberCall(const QString &kind, int64_t objectId, const QString &member, const QString &access)
+{
+    const NetworkDb::ChangeStamp stamp = m_db.changeStamp();
+    m_db.shareReadsUntilIdle(stamp);
+    return takeFault(stamp, kind, objectId, member, access);
+}
+
 int32_t NetworkModel::takeFault(const QString &kind, int64_t objectId, const QString &member, const QString &access)
+{
+    return takeFault(m_db.changeStamp(), kind, objectId, member, access);
+}
+
+int32_t NetworkModel::takeFault(const NetworkDb::ChangeStamp &stamp, const QString &kind, int64_t objectId, const QString &member,
+                                const QString &access)
 {
     // Whether any fault is armed is read again only after the database may have changed: most
     // programs never meet one, and every member call asks.
-    const NetworkDb::ChangeStamp stamp = m_db.changeStamp();
     if (!m_faultsStamp || *m_faultsStamp != stamp) {
         m_faultsArmed = firstRow(m_db.prepare("SELECT 1 FROM fault LIMIT 1"), [](Statement &) {});
         m_faultsStamp = stamp;

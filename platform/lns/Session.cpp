@@ -250,10 +250,10 @@ void Monitor::deliver()
 // ---- LnsObject ----
 
 namespace {
-// The CP walk for the phase log: the first and the last access to a CP or the CP collection, and
-// the CPs read, written out when a window has been painted.
+// The CP walk for the phase log: the first and the last access to a CP or the CP collection, the
+// time spent inside those accesses and the CPs read, written out when a window has been painted.
 struct CpWalk {
-    int64_t first = 0, last = 0;
+    int64_t first = 0, last = 0, inside = 0;
     std::set<int64_t> cps;
 };
 
@@ -264,8 +264,9 @@ void noteCpWalk(const QString &kind, int64_t id, int64_t begin)
         phase::addFlusher([] {
             if (walk.cps.empty())
                 return;
-            const QByteArray endAndCount = QByteArray::number(walk.last) + ' ' + QByteArray::number(qsizetype(walk.cps.size()));
-            phase::mark("cp-walk", "", walk.first, endAndCount.constData());
+            const QByteArray extra = QByteArray::number(walk.last) + ' ' + QByteArray::number(qsizetype(walk.cps.size())) + ' '
+                + QByteArray::number(walk.inside);
+            phase::mark("cp-walk", "", walk.first, extra.constData());
             walk = CpWalk();
         });
         return true;
@@ -277,6 +278,7 @@ void noteCpWalk(const QString &kind, int64_t id, int64_t begin)
     if (walk.first == 0)
         walk.first = begin;
     walk.last = phase::now();
+    walk.inside += walk.last - begin;
     if (cp)
         walk.cps.insert(id);
 }
@@ -351,7 +353,7 @@ Variant LnsObject::invoke(DispId id, InvokeKind kind, Args &args)
     if (m_checkOpen)
         m_session->require(m_guard, m_label);
     if (NetworkModel *model = m_session->modelIfOpen()) {
-        if (int32_t error = model->takeFault(m_kind, m_id, key->second, QLatin1String(access)))
+        if (int32_t error = model->beginMemberCall(m_kind, m_id, key->second, QLatin1String(access)))
             raiseLns(error, QStringLiteral("%1: member %2 failed (injected fault).").arg(m_label, key->second));
     }
     if (!phase::enabled())
