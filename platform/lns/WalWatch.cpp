@@ -20,7 +20,12 @@ struct WalWatch::Shared {
         int refs = 0;
         uint64_t gen = 0;
         bool broken = false; // the file was removed or replaced: this watch sees no more writes
-        std::map<WalWatch *, std::pair<QPointer<QObject>, std::function<void()>>> wakes;
+        struct Wake {
+            QPointer<QObject> context; // lives in the thread the wake runs in
+            std::function<void()> run;
+            bool posted = false; // one wake waits in the event loop at most
+        };
+        std::map<WalWatch *, Wake> wakes;
     };
 
     QMutex mutex;
@@ -48,7 +53,7 @@ struct WalWatch::Shared {
                 at += ssize_t(sizeof(inotify_event) + e->len);
                 if (e->mask & IN_Q_OVERFLOW) {
                     for (auto &[wd, w] : watches)
-                        written(w);
+                        written(wd, w);
                     continue;
                 }
                 auto it = watches.find(e->wd);
@@ -56,17 +61,38 @@ struct WalWatch::Shared {
                     continue;
                 if (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF))
                     it->second.broken = true;
-                written(it->second);
+                written(it->first, it->second);
             }
         }
     }
 
-    void written(Watch &w)
+    void written(int wd, Watch &w)
     {
         ++w.gen;
-        for (auto &[owner, wake] : w.wakes)
-            if (wake.first)
-                QMetaObject::invokeMethod(wake.first, wake.second, Qt::QueuedConnection);
+        for (auto &[owner, wake] : w.wakes) {
+            if (!wake.context || wake.posted)
+                continue;
+            wake.posted = true;
+            QMetaObject::invokeMethod(wake.context, [this, wd, owner = owner] { runWake(wd, owner); }, Qt::QueuedConnection);
+        }
+    }
+
+    // Runs the wake of `owner` for the watch `wd`, when both are still there.
+    void runWake(int wd, WalWatch *owner)
+    {
+        std::function<void()> run;
+        {
+            QMutexLocker lock(&mutex);
+            auto w = watches.find(wd);
+            if (w == watches.end())
+                return;
+            auto it = w->second.wakes.find(owner);
+            if (it == w->second.wakes.end())
+                return;
+            it->second.posted = false;
+            run = it->second.run;
+        }
+        run();
     }
 };
 
@@ -132,14 +158,14 @@ void WalWatch::onWrite(std::function<void()> wake)
     Shared::Watch &w = s.watches[m_wd];
     auto it = w.wakes.find(this);
     if (it != w.wakes.end()) {
-        delete it->second.first.data();
+        delete it->second.context.data(); // a wake still waiting in the event loop goes with it
         w.wakes.erase(it);
         if (--s.wakeCount == 0)
             s.notifier.reset();
     }
     if (!wake)
         return;
-    w.wakes[this] = {QPointer<QObject>(new QObject), std::move(wake)};
+    w.wakes[this] = Shared::Watch::Wake{QPointer<QObject>(new QObject), std::move(wake)};
     if (s.wakeCount++ == 0) {
         s.notifier = std::make_unique<QSocketNotifier>(s.fd, QSocketNotifier::Read);
         QObject::connect(s.notifier.get(), &QSocketNotifier::activated, [&s] {

@@ -24,18 +24,20 @@ TEST_F(WalWatchTest, TheGenerationMovesWithEveryWriteOfAnyConnectionAndOnlyThen)
     EXPECT_NE(watch.generation(), second);
 }
 
-TEST_F(WalWatchTest, AWakeRunsFromTheEventLoopAfterAWrite)
+TEST_F(WalWatchTest, OneWakeRunsFromTheEventLoopAfterWrites)
 {
     WalWatch watch(dbPath + "-wal");
     int wakes = 0;
     watch.onWrite([&] { ++wakes; });
     model->setSetting("a", "1");
-    EXPECT_EQ(wakes, 0); // never from inside the write
+    model->setSetting("b", "2");
+    watch.generation(); // writes seen here wake as well
+    EXPECT_EQ(wakes, 0); // never from inside a write
     QElapsedTimer t;
     t.start();
-    while (wakes == 0 && t.elapsed() < 2000)
+    while (t.elapsed() < 200)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    EXPECT_GT(wakes, 0);
+    EXPECT_EQ(wakes, 1);
     watch.onWrite({});
     const int seen = wakes;
     model->setSetting("a", "2");
