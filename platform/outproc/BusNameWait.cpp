@@ -1,13 +1,17 @@
 #include "outproc/BusNameWait.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
+#include <QEventLoop>
+#include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <csignal>
+#include <memory>
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -15,7 +19,9 @@ namespace qor::outproc {
 
 namespace {
 // Looks again this often whatever was announced: a lost announcement costs no more than this.
-constexpr int kRecheckMs = 100;
+constexpr qint64 kRecheckMs = 100;
+// Without an application object (no event loop) the name is asked for this often.
+constexpr int kPollMs = 2;
 
 bool served(const QDBusConnection &bus, const QString &name)
 {
@@ -23,72 +29,71 @@ bool served(const QDBusConnection &bus, const QString &name)
     return r.isValid() && r.value();
 }
 
-// A descriptor that becomes readable when the process ends; -1 where the system has none.
-int processDescriptor(qint64 pid)
-{
-#ifdef SYS_pidfd_open
-    if (pid > 0)
-        return int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
-#endif
-    return -1;
-}
-
-class Descriptor {
+// A descriptor that becomes readable when the process ends; none where the system has none.
+class ProcessEnd {
 public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
+    explicit ProcessEnd(qint64 pid) : m_pid(pid)
+    {
+#ifdef SYS_pidfd_open
+        if (pid > 0)
+            m_fd = int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
+#endif
+    }
+    ~ProcessEnd()
     {
         if (m_fd >= 0)
             ::close(m_fd);
     }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
+    ProcessEnd(const ProcessEnd &) = delete;
+    ProcessEnd &operator=(const ProcessEnd &) = delete;
     int fd() const { return m_fd; }
+    bool ended() const
+    {
+        if (m_fd < 0)
+            return m_pid > 0 && ::kill(pid_t(m_pid), 0) != 0;
+        pollfd p{m_fd, POLLIN, 0};
+        return ::poll(&p, 1, 0) > 0;
+    }
 
 private:
-    int m_fd;
+    qint64 m_pid;
+    int m_fd = -1;
 };
 } // namespace
 
 NameWait waitForBusName(const QDBusConnection &bus, const QString &name, qint64 pid, QDeadlineTimer deadline)
 {
-    // The bus announces the new owner to a watcher that lives in a thread of its own, which wakes
-    // this one through an event descriptor; this thread waits in poll() and runs no events.
-    const Descriptor wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
-    const Descriptor ended(processDescriptor(pid));
-    QThread watching;
-    auto *watcher = new QDBusServiceWatcher(name, bus, QDBusServiceWatcher::WatchForRegistration);
-    watcher->moveToThread(&watching);
-    QObject::connect(&watching, &QThread::finished, watcher, &QObject::deleteLater);
-    QObject::connect(watcher, &QDBusServiceWatcher::serviceRegistered, watcher, [fd = wake.fd()] {
-        const uint64_t one = 1;
-        [[maybe_unused]] const ssize_t n = ::write(fd, &one, sizeof one);
-    }, Qt::DirectConnection);
-    watching.start();
-    struct Stop {
-        QThread &thread;
-        ~Stop()
-        {
-            thread.quit();
-            thread.wait();
+    const ProcessEnd process(pid);
+    // The bus announces the new owner to the watcher, the process descriptor tells the end, and a
+    // timer the next look; each ends one turn of a local event loop that takes no user input.
+    std::unique_ptr<QEventLoop> loop;
+    std::unique_ptr<QDBusServiceWatcher> watcher;
+    std::unique_ptr<QSocketNotifier> end;
+    QTimer recheck;
+    recheck.setSingleShot(true);
+    if (QCoreApplication::instance()) {
+        loop = std::make_unique<QEventLoop>();
+        watcher = std::make_unique<QDBusServiceWatcher>(name, bus, QDBusServiceWatcher::WatchForRegistration);
+        QObject::connect(watcher.get(), &QDBusServiceWatcher::serviceRegistered, loop.get(), &QEventLoop::quit);
+        if (process.fd() >= 0) {
+            end = std::make_unique<QSocketNotifier>(process.fd(), QSocketNotifier::Read);
+            QObject::connect(end.get(), &QSocketNotifier::activated, loop.get(), &QEventLoop::quit);
         }
-    } stop{watching};
-
+        QObject::connect(&recheck, &QTimer::timeout, loop.get(), &QEventLoop::quit);
+    }
     for (;;) {
         if (served(bus, name))
             return NameWait::Served;
-        if (ended.fd() < 0 && pid > 0 && ::kill(pid_t(pid), 0) != 0)
+        if (process.ended())
             return NameWait::Ended;
         if (deadline.hasExpired())
             return NameWait::TimedOut;
-        pollfd fds[2] = {{wake.fd(), POLLIN, 0}, {ended.fd(), POLLIN, 0}};
-        const int wait = int(std::min<qint64>(deadline.remainingTime(), kRecheckMs));
-        if (::poll(fds, ended.fd() >= 0 ? 2 : 1, std::max(wait, 0)) > 0) {
-            uint64_t count = 0;
-            [[maybe_unused]] const ssize_t n = ::read(wake.fd(), &count, sizeof count);
-            if ((fds[1].revents & POLLIN) && !served(bus, name))
-                return NameWait::Ended;
+        if (!loop) {
+            QThread::msleep(kPollMs);
+            continue;
         }
+        recheck.start(int(std::clamp<qint64>(deadline.remainingTime(), 0, kRecheckMs)));
+        loop->exec(QEventLoop::ExcludeUserInputEvents);
     }
 }
 
