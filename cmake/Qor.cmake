@@ -44,3 +44,12 @@ function(qor_add_x_tests target filter)
     COMMAND ${QOR_XVFB_RUN} -a -s "-screen 0 1280x800x24" $<TARGET_FILE:${target}> --gtest_filter=${filter})
   set_tests_properties(${target}.OnX PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;QOR_SCREEN_SIZE=" TIMEOUT 300)
 endfunction()
+
+# qor_hide_symbols(<targets...>)
+# Builds the targets' code with hidden symbol visibility: a shared library then exports only what
+# its code marks for export (QOR_AUTOMATION_CLASS), so the loader has fewer symbols to bind.
+function(qor_hide_symbols)
+  foreach(target IN LISTS ARGN)
+    set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  endforeach()
+endfunction()

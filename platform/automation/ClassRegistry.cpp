@@ -1,5 +1,7 @@
 #include "automation/ClassRegistry.h"
 
+#include "runtime/PhaseLog.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -56,6 +58,7 @@ bool ClassRegistry::loadLibraryFor(const QString &name)
 
 std::shared_ptr<AutomationObject> ClassRegistry::create(const QString &name)
 {
+    const int64_t begin = phase::enabled() ? phase::now() : 0;
     auto it = m_factories.find(name.toLower());
     if (it == m_factories.end()) {
         if (!loadLibraryFor(name))
@@ -63,7 +66,10 @@ std::shared_ptr<AutomationObject> ClassRegistry::create(const QString &name)
                   QStringLiteral("ActiveX component can't create object: %1").arg(name));
         it = m_factories.find(name.toLower());
     }
-    return it->second();
+    auto made = it->second();
+    if (begin)
+        phase::mark("create", name.toUtf8().constData(), begin, QByteArray::number(phase::now()).constData());
+    return made;
 }
 
 } // namespace qor

@@ -8,6 +8,10 @@
 #include <optional>
 #include <vector>
 
+// Marks the class a library offers to its callers (its interface, created by registered name):
+// the libraries export nothing else, so that they load quickly.
+#define QOR_AUTOMATION_CLASS __attribute__((visibility("default")))
+
 namespace qor {
 
 // The base of every object that can be created by registered name or held by a Variant.

@@ -1,10 +1,13 @@
 #include "lns/NetworkDb.h"
 
 #include "lns/LnsError.h"
+#include "lns/WalWatch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 #include <sqlite3.h>
 
 namespace qor::lns {
@@ -72,6 +75,7 @@ Statement::Statement(sqlite3 *db, const QByteArray &sql, const QString &dbPath) 
     int rc = sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr);
     if (rc != SQLITE_OK)
         failRc(db, rc, dbPath);
+    m_readOnly = sqlite3_stmt_readonly(m_stmt) != 0;
 }
 
 Statement::~Statement() { sqlite3_finalize(m_stmt); }
@@ -175,13 +179,16 @@ NetworkDb::NetworkDb(const QString &path, OpenMode mode) : m_path(path)
             failRc(m_db, rc, path);
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
         sqlite3_extended_result_codes(m_db, 1);
+        bool wal = false;
         if (mode == OpenMode::Create) {
-            prepare("PRAGMA journal_mode=WAL").run();
+            wal = useWal();
             createSchema();
         } else {
             checkSchema();
-            prepare("PRAGMA journal_mode=WAL").run();
+            wal = useWal();
         }
+        if (wal)
+            m_walWatch = std::make_unique<WalWatch>(path + QStringLiteral("-wal"));
         prepare("PRAGMA foreign_keys=ON").run();
         prepare("PRAGMA synchronous=NORMAL").run();
     } catch (...) {
@@ -194,6 +201,8 @@ NetworkDb::NetworkDb(const QString &path, OpenMode mode) : m_path(path)
 
 NetworkDb::~NetworkDb()
 {
+    endSharedRead();
+    m_walWatch.reset();
     m_statements.clear();
     if (m_db)
         sqlite3_close_v2(m_db);
@@ -211,7 +220,46 @@ Statement &NetworkDb::prepare(const char *sql)
         it = m_statements.emplace(sql, std::make_unique<Statement>(m_db, QByteArray(sql), m_path)).first;
     else
         it->second->reset();
+    // A write inside the shared read would turn it into a write transaction left open.
+    if (m_readShared && !it->second->readOnly())
+        endSharedRead();
     return *it->second;
+}
+
+void NetworkDb::shareReadsUntilIdle(const ChangeStamp &now)
+{
+    if (m_depth > 0)
+        return;
+    if (m_readShared) {
+        if (now == m_sharedSince && !sqlite3_get_autocommit(m_db))
+            return;
+        endSharedRead();
+    }
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread() || !sqlite3_get_autocommit(m_db))
+        return;
+    prepare("BEGIN").run(); // deferred: the snapshot is taken by the first read
+    m_readShared = true;
+    m_sharedSince = now;
+    if (!m_idle)
+        m_idle = std::make_unique<QObject>();
+    if (!m_idlePosted) {
+        m_idlePosted = true;
+        QMetaObject::invokeMethod(m_idle.get(), [this] {
+            m_idlePosted = false;
+            endSharedRead();
+        }, Qt::QueuedConnection);
+    }
+}
+
+void NetworkDb::endSharedRead()
+{
+    if (!m_readShared)
+        return;
+    m_readShared = false;
+    // An error may have ended the transaction already.
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
 void NetworkDb::setBusyTimeout(int ms) { sqlite3_busy_timeout(m_db, ms); }
@@ -220,14 +268,30 @@ int64_t NetworkDb::lastInsertId() const { return sqlite3_last_insert_rowid(m_db)
 
 int64_t NetworkDb::dataVersion()
 {
+    endSharedRead(); // the counter of the latest commit, not of a snapshot
     Statement &s = prepare("PRAGMA data_version");
     int64_t v = s.step() ? s.intAt(0) : 0;
     s.reset();
     return v;
 }
 
+NetworkDb::ChangeStamp NetworkDb::changeStamp()
+{
+    return {m_walWatch ? m_walWatch->generation() : ++m_unwatchedChanges, sqlite3_total_changes64(m_db)};
+}
+
+bool NetworkDb::useWal()
+{
+    Statement &s = prepare("PRAGMA journal_mode=WAL");
+    const bool wal = s.step() && s.textAt(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    s.reset();
+    return wal;
+}
+
 void NetworkDb::begin()
 {
+    if (m_depth == 0)
+        endSharedRead();
     if (m_depth++ == 0) {
         try {
             prepare("BEGIN IMMEDIATE").run();

@@ -5,10 +5,14 @@
 #include <map>
 #include <memory>
 
+class QObject;
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace qor::lns {
+
+class WalWatch;
 
 // One prepared statement with bound parameters. Every statement of the network database goes
 // through this class: no SQL text is ever built from values.
@@ -30,6 +34,9 @@ public:
     void run();
     void reset();
 
+    // True for statements that change nothing (transaction control counts as such).
+    bool readOnly() const { return m_readOnly; }
+
     int64_t intAt(int col) const;
     QString textAt(int col) const;
     QByteArray blobAt(int col) const;
@@ -41,6 +48,7 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
     QString m_dbPath;
     bool m_fresh = true;
+    bool m_readOnly = true;
 };
 
 // Reads the first row, if any, and leaves the statement reset so that no read snapshot stays open
@@ -85,6 +93,24 @@ public:
     int64_t lastInsertId() const;
     // Changes by other connections since the last call move this number (PRAGMA data_version).
     int64_t dataVersion();
+    // Moves whenever the database may have changed, through this connection or any other, in
+    // this process or another; cheap enough to ask before every read of something kept.
+    struct ChangeStamp {
+        uint64_t log = 0;
+        int64_t own = 0;
+        bool operator==(const ChangeStamp &) const = default;
+    };
+    ChangeStamp changeStamp();
+    // The watch on the database's write-ahead log; null when the database does not keep one.
+    WalWatch *walWatch() { return m_walWatch.get(); }
+
+    // Lets the reads from now on share one read transaction (one snapshot) instead of taking one
+    // each, until the event loop of the application's thread runs next, something is written
+    // through this connection, or the database has changed by the time this is called again.
+    // Nothing is shared where no event loop would end it (no application object, another thread).
+    // `now` is the change stamp as it is now.
+    void shareReadsUntilIdle(const ChangeStamp &now);
+    void endSharedRead();
 
     // Runs f inside BEGIN IMMEDIATE ... COMMIT; an exception rolls back and propagates. Nested
     // calls join the outer transaction.
@@ -115,10 +141,17 @@ private:
     void rollback();
     void createSchema();
     void checkSchema();
+    bool useWal(); // true when the database now keeps a write-ahead log
 
     QString m_path;
     sqlite3 *m_db = nullptr;
     std::map<const char *, std::unique_ptr<Statement>> m_statements;
+    std::unique_ptr<WalWatch> m_walWatch;
+    uint64_t m_unwatchedChanges = 0;
+    bool m_readShared = false;
+    ChangeStamp m_sharedSince;
+    std::unique_ptr<QObject> m_idle; // the shared read ends in its event
+    bool m_idlePosted = false;
     int m_depth = 0;
 };
 

@@ -378,9 +378,29 @@ std::vector<FaultRow> NetworkModel::faults()
     return out;
 }
 
+int32_t NetworkModel::beginMemberCall(const QString &kind, int64_t objectId, const QString &member, const QString &access)
+{
+    const NetworkDb::ChangeStamp stamp = m_db.changeStamp();
+    m_db.shareReadsUntilIdle(stamp);
+    return takeFault(stamp, kind, objectId, member, access);
+}
+
 int32_t NetworkModel::takeFault(const QString &kind, int64_t objectId, const QString &member, const QString &access)
 {
-    // Cheap test first: most accesses meet an empty fault table and take no write lock.
+    return takeFault(m_db.changeStamp(), kind, objectId, member, access);
+}
+
+int32_t NetworkModel::takeFault(const NetworkDb::ChangeStamp &stamp, const QString &kind, int64_t objectId, const QString &member,
+                                const QString &access)
+{
+    // Whether any fault is armed is read again only after the database may have changed: most
+    // programs never meet one, and every member call asks.
+    if (!m_faultsStamp || *m_faultsStamp != stamp) {
+        m_faultsArmed = firstRow(m_db.prepare("SELECT 1 FROM fault LIMIT 1"), [](Statement &) {});
+        m_faultsStamp = stamp;
+    }
+    if (!m_faultsArmed)
+        return 0;
     Statement &any = m_db.prepare("SELECT 1 FROM fault WHERE kind = ?1 AND member = ?2 LIMIT 1").bind(1, kind).bind(2, member);
     if (!firstRow(any, [](Statement &) {}))
         return 0;

@@ -152,13 +152,20 @@ public:
     std::vector<FaultRow> faults();
     // The error to raise for this access, consuming one count of a limited fault; 0 for none.
     int32_t takeFault(const QString &kind, int64_t objectId, const QString &member, const QString &access);
+    // The start of a member call of the object model: the reads from here on share one snapshot
+    // (NetworkDb::shareReadsUntilIdle), and the fault for this access is taken as by takeFault.
+    int32_t beginMemberCall(const QString &kind, int64_t objectId, const QString &member, const QString &access);
 
     // Settings kept in the database.
     QString setting(const QString &key, const QString &fallback = {});
     void setSetting(const QString &key, const QString &value);
 
 private:
+    int32_t takeFault(const NetworkDb::ChangeStamp &stamp, const QString &kind, int64_t objectId, const QString &member,
+                      const QString &access);
     NetworkDb &m_db;
+    std::optional<NetworkDb::ChangeStamp> m_faultsStamp; // when m_faultsArmed was read
+    bool m_faultsArmed = false;
 };
 
 } // namespace qor::lns

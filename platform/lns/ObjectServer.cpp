@@ -74,6 +74,7 @@ Variant ObjectServer::invoke(DispId id, InvokeKind kind, Args &args)
 
 void ObjectServer::setUpdateHandler(UpdateHandler handler) { session()->handler = std::move(handler); }
 const QStringList &ObjectServer::observationLog() const { return session()->log; }
+void ObjectServer::keepObservationLogs(bool keep) { Session::keepLogs = keep; }
 void ObjectServer::clearObservationLog() { session()->log.clear(); }
 
 ObjectRef ObjectServer::networks()

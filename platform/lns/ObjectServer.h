@@ -36,9 +36,14 @@ public:
 
     // OnNetworkVariableUpdate(tag, value, NV object), raised from the Qt event loop.
     void setUpdateHandler(UpdateHandler handler);
-    // Member puts and calls on every object of this server, in order ("system.5 put 1").
+    // Member puts and calls on every object of this server, in order ("system.5 put 1"): the
+    // latest kObservationLogMax, and only while the process keeps observation logs.
     const QStringList &observationLog() const;
     void clearObservationLog();
+    // Whether the servers of this process keep observation logs, for the tests that read them.
+    // Off by default: a program would otherwise gather a line for every put and call.
+    static void keepObservationLogs(bool keep);
+    static constexpr qsizetype kObservationLogMax = Session::kLogMax;
 
 private:
     ObjectRef networks();

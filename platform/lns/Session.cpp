@@ -2,8 +2,12 @@
 
 #include "lns/LnsError.h"
 #include "lns/Objects.h"
+#include "lns/WalWatch.h"
+
+#include "runtime/PhaseLog.h"
 
 #include <QCoreApplication>
+#include <set>
 
 namespace qor::lns {
 
@@ -69,6 +73,15 @@ void Session::closeSystem(int64_t id)
     m_systems.erase(id);
 }
 
+void Session::observe(const std::function<QString()> &line)
+{
+    if (!keepLogs)
+        return;
+    log << line();
+    if (log.size() > kLogMax)
+        log.remove(0, log.size() - kLogMax);
+}
+
 bool Session::holds(const Guard &g) const
 {
     if (!m_serverOpen || g.serverGen != m_serverGen)
@@ -98,9 +111,12 @@ void Session::require(const Guard &g, const QString &what) const
 
 Monitor::Monitor(Session &session) : m_session(session)
 {
-    m_timer.setInterval(kPollMs);
     QObject::connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+    m_settle.setSingleShot(true);
+    QObject::connect(&m_settle, &QTimer::timeout, this, [this] { settle(); });
 }
+
+Monitor::~Monitor() { stopWaking(); }
 
 void Monitor::watch(const std::shared_ptr<NvObject> &nv)
 {
@@ -114,7 +130,43 @@ void Monitor::watch(const std::shared_ptr<NvObject> &nv)
     if (m_lastVersion < 0)
         m_lastVersion = model->db().dataVersion();
     if (!m_timer.isActive())
-        m_timer.start();
+        start(*model);
+}
+
+void Monitor::start(NetworkModel &model)
+{
+    WalWatch *log = model.db().walWatch();
+    if (log && log->valid()) {
+        m_wakingDb = &model.db();
+        log->onWrite([this] { wake(); });
+        m_timer.start(kWatchedPollMs);
+    } else {
+        m_timer.start(kPollMs);
+    }
+}
+
+void Monitor::stopWaking()
+{
+    m_timer.stop();
+    m_settle.stop();
+    // The connection may be gone already (the server closed): then so is its watch.
+    if (m_wakingDb && m_session.modelIfOpen() && &m_session.modelIfOpen()->db() == m_wakingDb)
+        m_wakingDb->walWatch()->onWrite({});
+    m_wakingDb = nullptr;
+}
+
+void Monitor::wake()
+{
+    m_settleStep = 0;
+    m_settle.start(kSettleMs[0]);
+    tick();
+}
+
+void Monitor::settle()
+{
+    if (++m_settleStep < std::size(kSettleMs))
+        m_settle.start(kSettleMs[m_settleStep]);
+    tick();
 }
 
 void Monitor::unwatch(const NvObject *nv)
@@ -122,14 +174,14 @@ void Monitor::unwatch(const NvObject *nv)
     std::erase_if(m_watched, [nv](const Entry &e) { return e.nv.get() == nv; });
     std::erase_if(m_queue, [nv](const auto &q) { return q.first.get() == nv; });
     if (m_watched.empty())
-        m_timer.stop();
+        stopWaking();
 }
 
 void Monitor::stopAll()
 {
     m_watched.clear();
     m_queue.clear();
-    m_timer.stop();
+    stopWaking();
     m_lastVersion = -1;
 }
 
@@ -197,6 +249,41 @@ void Monitor::deliver()
 
 // ---- LnsObject ----
 
+namespace {
+// The CP walk for the phase log: the first and the last access to a CP or the CP collection, the
+// time spent inside those accesses and the CPs read, written out when a window has been painted.
+struct CpWalk {
+    int64_t first = 0, last = 0, inside = 0;
+    std::set<int64_t> cps;
+};
+
+void noteCpWalk(const QString &kind, int64_t id, int64_t begin)
+{
+    static CpWalk walk;
+    static const bool flushing = [] {
+        phase::addFlusher([] {
+            if (walk.cps.empty())
+                return;
+            const QByteArray extra = QByteArray::number(walk.last) + ' ' + QByteArray::number(qsizetype(walk.cps.size())) + ' '
+                + QByteArray::number(walk.inside);
+            phase::mark("cp-walk", "", walk.first, extra.constData());
+            walk = CpWalk();
+        });
+        return true;
+    }();
+    Q_UNUSED(flushing);
+    const bool cp = kind == QLatin1String("cp");
+    if (!cp && kind != QLatin1String("cps"))
+        return;
+    if (walk.first == 0)
+        walk.first = begin;
+    walk.last = phase::now();
+    walk.inside += walk.last - begin;
+    if (cp)
+        walk.cps.insert(id);
+}
+} // namespace
+
 LnsObject::LnsObject(std::shared_ptr<Session> session, Guard guard, QString kind, int64_t id, QString label)
     : m_typeName(QStringLiteral("Object")), m_session(std::move(session)), m_guard(guard), m_kind(std::move(kind)), m_id(id),
       m_label(std::move(label))
@@ -256,19 +343,25 @@ Variant LnsObject::invoke(DispId id, InvokeKind kind, Args &args)
     if (key == m_keys.end())
         return DispatchObject::invoke(id, kind, args); // raises 438
     const char *access = kind == InvokeKind::Get ? "get" : kind == InvokeKind::Method ? "call" : "put";
-    if (kind != InvokeKind::Get) {
-        QStringList shown;
-        for (const Variant &a : args)
-            shown << describe(a);
-        m_session->log << QStringLiteral("%1.%2 %3 %4").arg(m_kind, key->second, QLatin1String(access), shown.join(','));
-    }
+    if (kind != InvokeKind::Get)
+        m_session->observe([&] {
+            QStringList shown;
+            for (const Variant &a : args)
+                shown << describe(a);
+            return QStringLiteral("%1.%2 %3 %4").arg(m_kind, key->second, QLatin1String(access), shown.join(','));
+        });
     if (m_checkOpen)
         m_session->require(m_guard, m_label);
     if (NetworkModel *model = m_session->modelIfOpen()) {
-        if (int32_t error = model->takeFault(m_kind, m_id, key->second, QLatin1String(access)))
+        if (int32_t error = model->beginMemberCall(m_kind, m_id, key->second, QLatin1String(access)))
             raiseLns(error, QStringLiteral("%1: member %2 failed (injected fault).").arg(m_label, key->second));
     }
-    return DispatchObject::invoke(id, kind, args);
+    if (!phase::enabled())
+        return DispatchObject::invoke(id, kind, args);
+    const int64_t begin = phase::now();
+    Variant result = DispatchObject::invoke(id, kind, args);
+    noteCpWalk(m_kind, m_id, begin);
+    return result;
 }
 
 const Variant &arg(Args &a, size_t i, const QString &member)

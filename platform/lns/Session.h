@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -27,28 +28,41 @@ struct Guard {
 using UpdateHandler = std::function<void(int32_t tag, const QString &value, const ObjectRef &nv)>;
 
 // Watches the monitored network variables of one session and raises their updates through the
-// Qt event loop of the user-interface thread: a short timer looks at the database's change counter
-// and reads the monitored variables when another process (or this one) changed something.
+// Qt event loop of the user-interface thread. It wakes when the database's write-ahead log is
+// written (by another process or this one), looks at the database's change counter and reads the
+// monitored variables when something changed. A write is seen as it is made, a moment before its
+// commit can be read, so each wake looks again shortly after; a slow poll covers the rest. Without
+// a watch on the log it polls the change counter.
 class Monitor : public QObject {
 public:
     explicit Monitor(Session &session);
+    ~Monitor() override;
     void watch(const std::shared_ptr<NvObject> &nv);
     void unwatch(const NvObject *nv);
     void stopAll();
     // A write through this process's own connection (invisible to the change counter).
     void poke();
     bool isWatching(const NvObject *nv) const;
-    static constexpr int kPollMs = 15;
+    static constexpr int kPollMs = 15;          // without a watch on the log
+    static constexpr int kWatchedPollMs = 1000; // with one
+    static constexpr int kSettleMs[] = {2, 25}; // the looks again after a wake
 
 private:
     struct Entry {
         std::shared_ptr<NvObject> nv;
         int64_t lastSeq = 0;
     };
+    void start(NetworkModel &model);
+    void stopWaking();
+    void wake();
+    void settle();
     void tick();
     void deliver();
     Session &m_session;
     QTimer m_timer;
+    QTimer m_settle;
+    size_t m_settleStep = 0;
+    NetworkDb *m_wakingDb = nullptr; // whose log wakes this monitor
     std::vector<Entry> m_watched;
     std::deque<std::pair<std::shared_ptr<NvObject>, QByteArray>> m_queue;
     int64_t m_lastVersion = -1;
@@ -84,7 +98,11 @@ public:
     bool holds(const Guard &g) const;
 
     bool remote = false;
+    // The observation log, kept while keepLogs is set, at most kLogMax lines (the oldest go).
     QStringList log;
+    static inline std::atomic<bool> keepLogs = false;
+    static constexpr qsizetype kLogMax = 20000;
+    void observe(const std::function<QString()> &line);
     UpdateHandler handler;
     Monitor &monitor() { return *m_monitor; }
     // Objects handed out, so that one item asked for twice is the same object (its format stays).

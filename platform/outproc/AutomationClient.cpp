@@ -1,5 +1,6 @@
 #include "outproc/AutomationClient.h"
 
+#include "outproc/BusNameWait.h"
 #include "outproc/DBusErrors.h"
 #include "outproc/DBusValues.h"
 
@@ -11,8 +12,6 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
-#include <csignal>
 
 namespace qor::outproc {
 
@@ -62,15 +61,13 @@ bool ensureServed(const QString &classId, const ClientOptions &options, const QD
     qint64 pid = 0;
     if (!QProcess::startDetached(options.programPath, QStringList{QStringLiteral("-Embedding")} + options.programArguments, QString(), &pid))
         raiseError(ErrNo::CantCreateObject, classId, QStringLiteral("Cannot start %1").arg(options.programPath));
-    QDeadlineTimer deadline(options.startTimeoutMs);
-    while (!served(bus, names.busName)) {
-        if (pid > 0 && ::kill(pid_t(pid), 0) != 0)
-            raiseError(ErrNo::CantCreateObject, classId,
-                       QStringLiteral("%1 ended before it served %2").arg(options.programPath, classId));
-        if (deadline.hasExpired())
-            raiseError(ErrNo::CantCreateObject, classId,
-                       QStringLiteral("%1 did not serve %2 within %3 ms").arg(options.programPath, classId).arg(options.startTimeoutMs));
-        QThread::msleep(2);
+    switch (waitForBusName(bus, names.busName, pid, QDeadlineTimer(options.startTimeoutMs))) {
+    case NameWait::Served: return true;
+    case NameWait::Ended:
+        raiseError(ErrNo::CantCreateObject, classId, QStringLiteral("%1 ended before it served %2").arg(options.programPath, classId));
+    case NameWait::TimedOut:
+        raiseError(ErrNo::CantCreateObject, classId,
+                   QStringLiteral("%1 did not serve %2 within %3 ms").arg(options.programPath, classId).arg(options.startTimeoutMs));
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "outproc/DBusErrors.h"
 #include "outproc/DBusValues.h"
 #include "outproc/NodeDescriptions.h"
+#include "runtime/PhaseLog.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -272,6 +273,8 @@ void AutomationServer::callMethod(const QDBusMessage &msg, const std::shared_ptr
         return reply(dbusError(msg, "org.freedesktop.DBus.Error.InvalidArgs",
                                QStringLiteral("%1 takes %2 arguments, not %3").arg(m.name).arg(m.parameters.size()).arg(in.size())));
     m_methodRunning = true;
+    if (phase::enabled())
+        phase::mark("call", m.name.toUtf8().constData());
     serve(msg, inst, [&] {
         struct Done {
             bool &flag;

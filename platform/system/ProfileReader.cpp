@@ -1,8 +1,10 @@
 #include "system/ProfileReader.h"
 
 #include "runtime/Cp1252.h"
-#include "system/FileIo.h"
+#include "system/ParsedFileCache.h"
 #include "system/TextLines.h"
+
+#include <vector>
 
 namespace qor::sys {
 
@@ -111,17 +113,27 @@ private:
     QString m_value;
 };
 
+std::vector<Line> parseProfile(const QByteArray &bytes)
+{
+    std::vector<Line> lines;
+    for (const QString &line : splitLines(decodeProfile(bytes)))
+        lines.push_back(classify(line));
+    return lines;
+}
+
 } // namespace
 
 QString getProfileString(const QString &section, const QString &key, const QString &defaultValue,
                          const QString &filePath)
 {
-    QByteArray bytes;
-    if (filePath.isEmpty() || readWholeFile(filePath, bytes) != 0)
+    // A plug-in asks for dozens of values of its INI file in a row.
+    static ParsedFileCache<std::vector<Line>> profiles(parseProfile);
+    const auto lines = profiles.get(filePath);
+    if (!lines)
         return bufferText(defaultValue);
     ProfileSearch search(section, key);
-    for (const QString &line : splitLines(decodeProfile(bytes)))
-        if (search.feed(classify(line)))
+    for (const Line &line : *lines)
+        if (search.feed(line))
             return bufferText(search.value());
     return bufferText(defaultValue);
 }

@@ -3,7 +3,8 @@
 
 // Reading one value of a profile (INI) file, with the rules of the platform's profile-string
 // call that the plug-ins' INI reader relies on:
-// - the file is read anew on every call and decoded as code page 1252, or as UTF-8 after a UTF-8
+// - every call sees the file as it is then (it is read and decoded again whenever it may have
+//   changed, see ParsedFileCache.h), decoded as code page 1252, or as UTF-8 after a UTF-8
 //   byte-order mark, which is skipped; lines end in CR LF, LF or a lone CR;
 // - "[name]" opens a section; section and key names are matched without regard to case (code page
 //   1252 letters), blanks around them are ignored, blanks inside them count;

@@ -51,6 +51,7 @@ protected:
     void SetUp() override
     {
         testApp();
+        ObjectServer::keepObservationLogs(true);
         ASSERT_TRUE(dir.isValid());
         dbPath = dir.filePath(QStringLiteral("net.qlns"));
         db = std::make_unique<NetworkDb>(dbPath, NetworkDb::OpenMode::Create);

@@ -33,6 +33,24 @@ protected:
         p.waitForFinished(20000);
         return ToolRun{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
     }
+    // The CPs of Net/Building/Dev1/LampActuator, through a server of this process.
+    std::vector<ObjectRef> lampCps(const std::shared_ptr<ObjectServer> &server)
+    {
+        server->call(13);
+        ObjectRef net = item(server->get(1).toObject(), 5, Variant("Net"));
+        net->call(16);
+        ObjectRef sys = item(net->get(1).toObject(), 4, Variant(int16_t(1)));
+        sys->call(55);
+        ObjectRef dev = item(item(sys->get(9).toObject(), 6, Variant("Building"))->get(2).toObject(), 8, Variant("Dev1"));
+        ObjectRef lmo = item(dev->get(9).toObject()->get("LonMarkObjects").toObject(), 4, Variant("LampActuator"));
+        return {item(lmo->get(10).toObject(), 4, Variant(int16_t(1))), item(lmo->get(10).toObject(), 4, Variant(int16_t(2)))};
+    }
+    void makeLampNetwork()
+    {
+        ASSERT_EQ(run({"network-create", "Net", "Building"}).code, 0);
+        ASSERT_EQ(run({"template-import", "Net", "Lamp", testData("lamp.xif")}).code, 0);
+        ASSERT_EQ(run({"device-add", "Net/Building", "Dev1", "Lamp"}).code, 0);
+    }
     QTemporaryDir dir;
     QString tool, db;
 };
@@ -91,24 +109,30 @@ TEST_F(NetToolTest, UsageAndLnsErrorsAreReportedWithExitCodes)
 
 TEST_F(NetToolTest, InjectedFaultsReachTheObjectServer)
 {
-    ASSERT_EQ(run({"network-create", "Net", "Building"}).code, 0);
-    ASSERT_EQ(run({"template-import", "Net", "Lamp", testData("lamp.xif")}).code, 0);
-    ASSERT_EQ(run({"device-add", "Net/Building", "Dev1", "Lamp"}).code, 0);
+    makeLampNetwork();
     ASSERT_EQ(run({"fault-add", "--object", "Net/Building/Dev1/LampActuator/Level", "--access", "get", "--times", "2", "cp", "5",
                    "0x80040001"}).code, 0);
     auto server = std::make_shared<ObjectServer>(db);
-    server->call(13);
-    ObjectRef net = item(server->get(1).toObject(), 5, Variant("Net"));
-    net->call(16);
-    ObjectRef sys = item(net->get(1).toObject(), 4, Variant(int16_t(1)));
-    sys->call(55);
-    ObjectRef dev = item(item(sys->get(9).toObject(), 6, Variant("Building"))->get(2).toObject(), 8, Variant("Dev1"));
-    ObjectRef lmo = item(dev->get(9).toObject()->get("LonMarkObjects").toObject(), 4, Variant("LampActuator"));
-    ObjectRef level = item(lmo->get(10).toObject(), 4, Variant(int16_t(2)));
-    ObjectRef flags = item(lmo->get(10).toObject(), 4, Variant(int16_t(1)));
+    const auto cps = lampCps(server);
+    ObjectRef flags = cps[0], level = cps[1];
     EXPECT_EQ(errorOf([&] { flags->get(5); }), 0);
     EXPECT_EQ(errorOf([&] { level->get(5); }), int32_t(0x80040001));
     EXPECT_EQ(errorOf([&] { level->put(5, Variant("0\t1")); }), 0);
     EXPECT_EQ(errorOf([&] { level->get(5); }), int32_t(0x80040001));
     EXPECT_EQ(level->get(5).toString(), "0\t1");
+}
+
+// The server reads whether faults are armed only when the database changed: a fault armed or
+// cleared by another process while the server is in use counts from the next call on.
+TEST_F(NetToolTest, FaultsArmedAndClearedWhileTheServerIsInUseCountFromTheNextCall)
+{
+    makeLampNetwork();
+    auto server = std::make_shared<ObjectServer>(db);
+    ObjectRef level = lampCps(server)[1];
+    EXPECT_EQ(errorOf([&] { level->get(5); }), 0);
+    ASSERT_EQ(run({"fault-add", "--access", "get", "--times", "always", "cp", "5", "0x80040001"}).code, 0);
+    EXPECT_EQ(errorOf([&] { level->get(5); }), int32_t(0x80040001));
+    EXPECT_EQ(errorOf([&] { level->get(5); }), int32_t(0x80040001));
+    ASSERT_EQ(run({"fault-clear"}).code, 0);
+    EXPECT_EQ(errorOf([&] { level->get(5); }), 0);
 }

@@ -159,3 +159,20 @@ TEST_F(SessionChainTest, ServerOpenCanBeMadeToFail)
     server->call(13);
     EXPECT_TRUE(server->get("IsOpen").toBool().isTrue());
 }
+
+// A program keeps no observation log; a test that asks gets the latest lines, at most the bound.
+TEST_F(SessionChainTest, TheObservationLogIsKeptOnlyWhenAskedAndBounded)
+{
+    ObjectServer::keepObservationLogs(false);
+    openChain();
+    EXPECT_TRUE(server->observationLog().isEmpty());
+
+    ObjectServer::keepObservationLogs(true);
+    for (qsizetype i = 0; i <= ObjectServer::kObservationLogMax; ++i)
+        server->put(11, Variant(int16_t(i)));
+    system->call(55);
+    const QStringList &log = server->observationLog();
+    EXPECT_EQ(log.size(), ObjectServer::kObservationLogMax);
+    EXPECT_EQ(log.first(), "server.11 put 2"); // the two oldest lines have gone
+    EXPECT_EQ(log.last(), "system.55 call ");
+}

@@ -156,11 +156,20 @@ TEST_F(HostSide, AProgramThatCannotServeIsReportedAsCantCreateObject)
     ClientOptions none = options;
     none.programPath.clear();
     EXPECT_EQ(errorOf([&] { RemoteObject::create(classId, none); }).number(), ErrNo::CantCreateObject);
-    none.programPath = "/bin/true"; // starts, but never serves the class
-    none.startTimeoutMs = 3000;
+    none.programPath = "/bin/true"; // starts, but ends without serving the class
+    none.startTimeoutMs = 30000;
     const VbError e = errorOf([&] { RemoteObject::create(classId, none); });
     EXPECT_EQ(e.number(), ErrNo::CantCreateObject);
-    EXPECT_TRUE(e.description().contains("/bin/true")) << e.description().toStdString();
+    EXPECT_EQ(e.description(), QString("/bin/true ended before it served %1").arg(classId));
+
+    // A program that lives on serving another class: the host gives up at its time limit.
+    qputenv("QOR_TEST_SERVER_FIRST_OBJECT_MS", "1500"); // then it ends by itself
+    ClientOptions other = options;
+    other.programArguments = {"--class", outproc_test::uniqueClassId()};
+    other.startTimeoutMs = 300;
+    const VbError late = errorOf([&] { RemoteObject::create(classId, other); });
+    qunsetenv("QOR_TEST_SERVER_FIRST_OBJECT_MS");
+    EXPECT_EQ(late.description(), QString("%1 did not serve %2 within 300 ms").arg(other.programPath, classId));
 }
 
 TEST(StartedByHand, TheProgramDoesNotServeItsClass)

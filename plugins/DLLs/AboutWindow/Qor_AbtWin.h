@@ -18,7 +18,7 @@ inline constexpr int32_t QorAboutResultExit = 1;     // in any other way
 // controls, and the next access builds it again from its design texts (the object does not write
 // its copies back: callers set every property before each show). The form type, result, centring
 // flag and position survive a close.
-class Qor_AbtWin : public qor::AutomationObject {
+class QOR_AUTOMATION_CLASS Qor_AbtWin : public qor::AutomationObject {
 public:
     // The product text box of the current window, while no other object was set; a set replaces
     // the reference and does not touch the window.

@@ -6,7 +6,7 @@
 // Names for the error numbers of the LNS object server, for programs that compare an error number
 // with a named value. The class itself has no members; it exists so that the names can be
 // published and the class created like every other.
-class Qor_ErrConst : public qor::AutomationObject {
+class QOR_AUTOMATION_CLASS Qor_ErrConst : public qor::AutomationObject {
 };
 
 // Network services.

@@ -9,7 +9,7 @@
 // (the modal error dialog, the error protocol, the log file) and the answer how the failing
 // procedure goes on. One object per program; the error dialog is shared by every object of the
 // process. Booleans that the manager tests count as true only when they are -1.
-class Qor_ErrMng : public qor::AutomationObject {
+class QOR_AUTOMATION_CLASS Qor_ErrMng : public qor::AutomationObject {
 public:
     // Routes one run-time error of a traced procedure: appends the protocol to the log, shows the
     // dialog and answers 2 (leave the procedure) when it is closed; errors 7, 326 and &H8007000E

@@ -19,7 +19,7 @@ enum QorBif : int32_t {
 
 // File and path helpers. Paths are Linux paths: "/" separates folders, and a normalised folder
 // ends in "/".
-class Qor_FilUtl : public qor::AutomationObject {
+class QOR_AUTOMATION_CLASS Qor_FilUtl : public qor::AutomationObject {
 public:
     virtual qor::VbBool QorFileExists(QString &File) = 0;
     // Path ending in "/"; "" gives "/".

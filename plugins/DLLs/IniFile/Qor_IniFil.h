@@ -9,7 +9,7 @@
 // "LNS Registration 1.0 :DeviceTemplate_<n>". Every lookup reads the file anew. Integer lookups
 // give -1 for a missing or empty entry, text lookups "". Numbers in values are read leniently and
 // must fit 16 bits (6). LNS objects are used late-bound by member id.
-class Qor_IniFil : public qor::AutomationObject {
+class QOR_AUTOMATION_CLASS Qor_IniFil : public qor::AutomationObject {
 public:
     // The full path of the INI file.
     virtual QString IniFilename() = 0;

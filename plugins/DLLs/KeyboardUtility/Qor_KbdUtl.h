@@ -7,7 +7,7 @@
 // returns the code the box receives, 0 to discard the stroke. Shift is the modifier state of the
 // stroke (1 Shift, 2 Ctrl, 4 Alt); Ctrl alone (2) lets every key through unchanged. Every number
 // filter keeps "/" besides the digits and backspace.
-class Qor_KbdUtl : public qor::AutomationObject {
+class QOR_AUTOMATION_CLASS Qor_KbdUtl : public qor::AutomationObject {
 public:
     // Hexadecimal digits, upper-cased.
     virtual int16_t QorHexInput(int16_t KeyAscii, int16_t Shift) = 0;

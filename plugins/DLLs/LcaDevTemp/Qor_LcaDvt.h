@@ -8,7 +8,7 @@
 // a XIF file (its XFB file beside it). While the XIF file is missing it asks the user to look for
 // it; an import that fails is explained in the library's own message, in English (language base
 // 1000) or German (2000), and the half-made template is removed again.
-class Qor_LcaDvt : public qor::AutomationObject {
+class QOR_AUTOMATION_CLASS Qor_LcaDvt : public qor::AutomationObject {
 public:
     // True (-1) means the template was NOT added: an empty name, the user gave up looking for
     // the file, the template could not be created, or the import failed. False (0) means it was

@@ -7,7 +7,7 @@
 // "SOFTWARE\LonWorks\LCA\Plug-Ins\<QorLcaRegistryPlugInName>" of the machine-wide registry with
 // seven text values. Each property is a plain get/let pair: the get takes no argument, the let
 // takes the new text; every property is "" when the object is created.
-class Qor_LcaReg : public qor::AutomationObject {
+class QOR_AUTOMATION_CLASS Qor_LcaReg : public qor::AutomationObject {
 public:
     // Name of the plug-in's automation class; the default value is "<PlugInName>.<this>".
     virtual QString QorLcaRegistryApplicationObject() = 0;

@@ -14,7 +14,7 @@
 // element at once. A member that fails raises the error and leaves the steps before it done.
 //
 // The place members stand as let before get, the way the interface lists them.
-class Qor_SplScr : public qor::AutomationObject {
+class QOR_AUTOMATION_CLASS Qor_SplScr : public qor::AutomationObject {
 public:
     // Shows the window modeless, laid out and centred, and processes pending events once.
     virtual void QorSplashShow() = 0;

@@ -9,7 +9,7 @@
 // Numbers in texts are read leniently: blanks ignored wherever they stand, the longest leading
 // number (sign, fraction, exponent, or "&H" and hex digits), "." as the decimal point, no number
 // reads 0. Texts of more than 32,767 characters raise 6 where a member measures them.
-class Qor_StrUtl : public qor::AutomationObject {
+class QOR_AUTOMATION_CLASS Qor_StrUtl : public qor::AutomationObject {
 public:
     // Fills "%1", "%2", ... with the elements in storage order, whatever the lower bound; filling
     // stops at the first element whose placeholder is missing. "%%" stands for "%". Supports up

@@ -8,7 +8,7 @@
 // reached late-bound by member name: Width, Height, Left, Top, Move, ListCount, List, ListIndex,
 // ItemData, Count, Name, ForeColor, Text and Value. A form of the forms layer is unloaded from
 // code, another object through its Unload member. The screen is the forms layer's Screen.
-class Qor_WinUtl : public qor::AutomationObject {
+class QOR_AUTOMATION_CLASS Qor_WinUtl : public qor::AutomationObject {
 public:
     // Centres CenterForm over ParentForm (when given and not nothing) or on the screen, keeping it
     // on the screen where it fits. Only moves the form; never raises.

@@ -15,3 +15,15 @@ function(qor_library_api_and_tests library tests)
     add_dependencies(${tests} ${library} ${ARG_DEPENDS})
   endif()
 endfunction()
+
+# qor_library_objects(<library> <sources...>)
+# A library whose tests reach its inner parts: its code is built once as <library>_objects (an
+# OBJECT library, which takes the usage requirements), from which the shared library is linked and
+# which the tests link directly.
+function(qor_library_objects library)
+  add_library(${library}_objects OBJECT ${ARGN})
+  target_include_directories(${library}_objects PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  qor_hide_symbols(${library}_objects)
+  add_library(${library} SHARED)
+  target_link_libraries(${library} PRIVATE ${library}_objects)
+endfunction()

@@ -54,6 +54,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         dbPath = dir.filePath(QStringLiteral("net.qlns"));
         qputenv(lns::NetworkDb::kPathVariable, dbPath.toLocal8Bit());
+        lns::ObjectServer::keepObservationLogs(true);
         db = std::make_unique<lns::NetworkDb>(dbPath, lns::NetworkDb::OpenMode::Create);
         model = std::make_unique<lns::NetworkModel>(*db);
         model->createNetwork("Net", "Sys", {"Floor"});

@@ -11,6 +11,7 @@ namespace arvoldtest {
 void DialogFixture::SetUp()
 {
     ArvoldFixture::SetUp();
+    lns::ObjectServer::keepObservationLogs(true);
     QApplication::setQuitOnLastWindowClosed(false);
     programFolder = dir.filePath("program");
     QDir().mkpath(programFolder);
