@@ -181,6 +181,12 @@ protected:
         return form;
     }
     int steps() const { return int(device->log.filter("StepControl").size()); }
+    // A key-started repeat, with the application's own idea of the mouse button (not held).
+    frmMain_Form &shownForKeys()
+    {
+        frmMain().setLeftButtonProbe({});
+        return shown();
+    }
 };
 
 TEST_F(Rev2Dialog, AnUpDownPressStepsByItsHalfAndFocusesAsThePlugInsRuleSays)
@@ -224,7 +230,7 @@ TEST_F(Rev2Dialog, AnUpDownPressStepsByItsHalfAndFocusesAsThePlugInsRuleSays)
 
 TEST_F(Rev2Dialog, AHeldArrowKeyStepsThroughTheTimerUntilItsKeyUp)
 {
-    frmMain_Form &form = shown();
+    frmMain_Form &form = shownForKeys();
     QWidget *box = form.TextBox(0).widget();
     // Shift is not looked at.
     QTest::keyPress(box, Qt::Key_Down, Qt::ShiftModifier);
@@ -265,7 +271,7 @@ TEST_F(Rev2Dialog, AKeyUpThatGoesAstrayNeverStepsAFieldToItsBound)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        frmMain_Form &form = shown();
+        frmMain_Form &form = shownForKeys();
         QTest::keyPress(form.TextBox(0).widget(), Qt::Key_Up);
         ASSERT_TRUE(QTest::qWaitFor([&] { return steps() >= 2; }, 1000));
         c.interrupt(form);
