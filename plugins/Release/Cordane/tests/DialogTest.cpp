@@ -234,7 +234,7 @@ TEST_F(DialogFixture, AFailedWriteIsNamedOnceAndStaysAnEdit)
 {
     display();
     box(0).setText("40");
-    model->addFault(lns::FaultRow{0, "cp", cpId("DefaultOn"), "5", "put", 70, 1});
+    model->addFault(lns::FaultRow{0, "cp", deviceCp("DefaultOn").id, "5", "put", 70, 1});
     hooks().WriteParameters();
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages()[0].startsWith("Some Parameters could not be sent to LightController")) << messages()[0].toStdString();
