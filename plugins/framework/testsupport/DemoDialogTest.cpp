@@ -6,11 +6,13 @@
 
 #include "automation/ErrorFrame.h"
 #include "forms/Dialogs.h"
+#include "forms/TabStrip.h"
 #include "lns/ObjectServer.h"
 #include "runtime/App.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 
 namespace plugintest {
 
@@ -170,6 +172,30 @@ QStringList DemoDialogTest::serverLog(qsizetype from) const
 {
     auto &server = dynamic_cast<lns::ObjectServer &>(*frmLNS().lns());
     return server.observationLog().mid(from);
+}
+
+std::vector<bool> DemoDialogTest::showEachPage(const QStringList &pageNames)
+{
+    frmMain_Form &form = frmMain();
+    auto setAdvanced = [&](bool on) {
+        mainDialogValues().gAdvancedMode = VbBool::fromBool(on);
+        hooks().ShowAdvancedFrames();
+    };
+    auto picture = [&](int page) {
+        form.tbs().select(page + 1);
+        return form.window()->grab().toImage();
+    };
+    std::vector<bool> changed;
+    for (int page = 0; page < pageNames.size(); ++page) {
+        setAdvanced(false);
+        const QImage basic = picture(page);
+        EXPECT_EQ(form.currentPage(), page);
+        EXPECT_EQ(form.fraTabStrip(int16_t(page)).left(), 200);
+        setAdvanced(true);
+        changed.push_back(picture(page) != basic);
+        form.screenshot(QStringLiteral("page%1-%2").arg(page + 1).arg(pageNames[page]));
+    }
+    return changed;
 }
 
 } // namespace plugintest

@@ -100,6 +100,11 @@ protected:
     QStringList messages() const;
     // The observation log of the object server from entry `from` on.
     QStringList serverLog(qsizetype from = 0) const;
+    // Shows the displayed dialog's pages one after the other, each first in basic and then in
+    // advanced mode, and says for each whether advanced mode changed how it looks. With
+    // QOR_SCREENSHOT_DIR set, each page's picture in advanced mode is written there as
+    // "page<N>-<name>" (the README's screenshots come from this).
+    std::vector<bool> showEachPage(const QStringList &pageNames);
 
     std::shared_ptr<qor::forms::ScriptedDialogs> dialogs;
     std::unique_ptr<qor::rt::ScopedManualClock> clock;
