@@ -35,7 +35,11 @@ TEST_F(DialogFixture, OpensFilledAndUnchanged)
 // With QOR_SCREENSHOT_DIR set, each page's picture is written there (the README's screenshots).
 TEST_F(DialogFixture, EachTabShowsItsPageAndTheFirstTwoHaveAdvancedRows)
 {
+    // The demo device's own values, the lamp on at 50.5 %.
+    plugintest::setDeviceCps(*model, deviceId, plugintest::readDeviceDescription(QStringLiteral(CORDANE_SOURCE_DIR "/demo/device.conf")));
     display();
+    model->setNvRaw(lampNvId(), QByteArray("\x65\x01", 2), "test");
+    lampUpdate(1000);
     EXPECT_EQ(showEachPage({"general", "occupancy", "daylight", "clock", "operation"}),
               (std::vector<bool>{true, true, false, false, false}));
 }

@@ -78,7 +78,7 @@ TEST_F(CordaneEndToEnd, TheDialogShowsTheDevicesValuesAndSendWritesItsCpsInOrder
     for (const Shown &s : shown)
         EXPECT_EQ(box(s.box), s.text) << s.box;
     EXPECT_TRUE(property("OptionButton", 0, "Value").toBool()); // daylight switching
-    EXPECT_TRUE(property("OptionButton", 3, "Value").toBool()); // manual operation not always enabled
+    EXPECT_TRUE(property("OptionButton", 3, "Value").toBool()); // "Always Switch On": the flag 0
     EXPECT_FALSE(applyEnabled());
 
     const QStringList before = journalSince(0).filter(QRegularExpression("^system-mode "));
