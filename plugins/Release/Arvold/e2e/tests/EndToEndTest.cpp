@@ -2,8 +2,8 @@
 // the tests read and drive the dialog through the remote way into its forms, as a user would, and
 // look at what reached the network database through the network tool.
 #include "ArvoldProcess.h"
+#include "PlugInEndToEnd.h"
 
-#include <QDBusConnection>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -37,44 +37,12 @@ QStringList cpWriteOrder()
     return order;
 }
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public plugintest::PlugInEndToEnd {
 protected:
-    void SetUp() override
-    {
-        app();
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "no session bus";
-        ASSERT_EQ(session.createDemoNetwork(), "");
-        // Values the defaults of the template do not have, so that the pages show the device's own.
-        ASSERT_TRUE(session.setCp("DefaultOn", "0 80"));
-        ASSERT_TRUE(session.setCp("SlaveOffSet", "255 156")); // -100
-        ASSERT_TRUE(session.setCp("Heartbeat", "35 40"));     // 9000: 15 minutes
-        ASSERT_TRUE(session.setCp("DaylightAppSelect", "2"));
-        ASSERT_TRUE(session.setCp("ClockSceneUsed", "0 1 0 0"));
-    }
-
-    // nettool configure; the dialog is shown and filled once the tool's SendCommand returned.
-    void openDialog()
-    {
-        const ToolResult r = session.configure();
-        ASSERT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
-        ASSERT_GT(session.programPid(), 0);
-        ASSERT_TRUE(forms().shown(kMain));
-    }
-    qor::forms::RemoteFormsClient &forms() { return session.forms(); }
-    QString box(int16_t i) { return forms().text(kMain, "TextBox", i); }
-    QVariant property(const QString &control, int16_t i, const QString &name) { return forms().get(kMain, control, i, name); }
-    bool applyEnabled() { return property("CommandButton", 2, "Enabled").toBool(); }
-    // The kinds and details of the journal rows after `from`, as "kind object detail".
-    QStringList journalSince(qint64 from)
-    {
-        QStringList rows;
-        for (const QJsonValue &r : session.journal(from))
-            rows << r["kind"].toString() + ' ' + r["object"].toString() + ' ' + r["detail"].toString();
-        return rows;
-    }
-
-    ArvoldProcess session;
+    // The demo device holds values the defaults of the template do not have, so that the pages
+    // show the device's own: Default On 80, slave offset -100, heartbeat 15 minutes, daylight
+    // regulation, preset 2 unused.
+    EndToEnd() : PlugInEndToEnd(plugintest::readDeviceDescription(QStringLiteral(ARVOLD_DEMO_DEVICE))) {}
 };
 
 } // namespace

@@ -1,9 +1,8 @@
 // Cordane end to end: the real network tool opens the real program's dialog on its demo device in
 // a process of its own; the tests read and drive the dialog through the remote way into its forms,
 // as a user would, and look at what reached the network database through the network tool.
-#include "PlugInProcess.h"
+#include "PlugInEndToEnd.h"
 
-#include <QDBusConnection>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -20,48 +19,15 @@ const QString kMain = QStringLiteral("frmMain");
 // The record's fields in the parameter file: 23 of 4 bytes from offset 199 on.
 constexpr int kRecordOffset = 199, kDefaultOnField = 0, kSlaveOffSetField = 14, kFileSize = 291;
 
-class CordaneEndToEnd : public ::testing::Test {
+class CordaneEndToEnd : public PlugInEndToEnd {
 protected:
-    void SetUp() override
+    CordaneEndToEnd() : PlugInEndToEnd(readDeviceDescription(QStringLiteral(CORDANE_DEMO_DEVICE))) {}
+    // The journal rows after `from`, the block's items without the device's path.
+    QStringList rowsSince(qint64 from)
     {
-        app();
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "no session bus";
-        ASSERT_EQ(session.createDemoNetwork({session.device()}), "");
+        const DeviceDescription &d = session.device();
+        return journalSince(from).replaceInStrings(d.subsystem + '/' + d.device + '/' + d.block + '/', QString());
     }
-
-    // nettool configure; the dialog is shown and filled once the tool's SendCommand returned.
-    void openDialog()
-    {
-        const ToolResult r = session.configure();
-        ASSERT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
-        ASSERT_GT(session.programPid(), 0);
-        ASSERT_TRUE(forms().shown(kMain));
-    }
-    qor::forms::RemoteFormsClient &forms() { return session.forms(); }
-    QString box(int16_t i) { return forms().text(kMain, "TextBox", i); }
-    QVariant property(const QString &control, int16_t i, const QString &name) { return forms().get(kMain, control, i, name); }
-    bool applyEnabled() { return property("CommandButton", 2, "Enabled").toBool(); }
-    // The journal rows after `from` as "kind item detail", the item without its device's path.
-    QStringList journalSince(qint64 from)
-    {
-        QStringList rows;
-        for (const QJsonValue &r : session.journal(from))
-            rows << r["kind"].toString() + ' ' + r["object"].toString().section('/', -1) + ' ' + r["detail"].toString();
-        return rows;
-    }
-    // Makes a member of the block's item, or of the system when `item` is empty, fail once.
-    void injectFault(const QString &kind, const QString &item, const QString &member, const QString &access)
-    {
-        QStringList args{"fault-add", "--access", access, "--times", "1"};
-        if (!item.isEmpty())
-            args << "--object" << session.device().itemPath(item);
-        args << kind << member << "70";
-        const ToolResult r = session.nettool(args);
-        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    }
-
-    PlugInProcess session{readDeviceDescription(QStringLiteral(CORDANE_DEMO_DEVICE))};
 };
 
 } // namespace
@@ -81,7 +47,7 @@ TEST_F(CordaneEndToEnd, TheDialogShowsTheDevicesValuesAndSendWritesItsCpsInOrder
     EXPECT_TRUE(property("OptionButton", 3, "Value").toBool()); // "Always Switch On": the flag 0
     EXPECT_FALSE(applyEnabled());
 
-    const QStringList before = journalSince(0).filter(QRegularExpression("^system-mode "));
+    const QStringList before = rowsSince(0).filter(QRegularExpression("^system-mode "));
     ASSERT_FALSE(before.isEmpty());
     const QString modeBefore = before.last().section(' ', -1);
     const qint64 from = session.lastJournalId();
@@ -89,7 +55,7 @@ TEST_F(CordaneEndToEnd, TheDialogShowsTheDevicesValuesAndSendWritesItsCpsInOrder
     EXPECT_TRUE(applyEnabled());
     forms().click(kMain, "CommandButton", 2); // Apply
 
-    QStringList rows = journalSince(from);
+    QStringList rows = rowsSince(from);
     ASSERT_GE(rows.size(), 2);
     EXPECT_EQ(rows.first(), "system-mode System 1");
     EXPECT_EQ(rows.last(), "system-mode System " + modeBefore);
@@ -130,7 +96,7 @@ TEST_F(CordaneEndToEnd, AValueOutOfRangeIsRefusedAndNothingIsWritten)
     // Send from the menu (the box keeps the focus): the record check refuses it.
     forms().click(kMain, "ActiveBar", -1, "WriteParameters");
     EXPECT_EQ(session.messages(), QStringList{"One or more values read are out of range !||Please check the red marked values."});
-    EXPECT_TRUE(journalSince(from).filter("cp-write").isEmpty());
+    EXPECT_TRUE(rowsSince(from).filter("cp-write").isEmpty());
     EXPECT_TRUE(forms().unload(kMain));
     EXPECT_TRUE(session.waitForProgramEnd()) << session.messages().join('\n').toStdString();
     EXPECT_EQ(session.cp("DefaultOn"), "0 80");
@@ -141,7 +107,7 @@ TEST_F(CordaneEndToEnd, ACpWriteRefusedByTheDeviceIsNamedOnceAndTheEditStays)
     // The failed-write message, then Yes to quitting with the edit unsent.
     session.scriptAnswers({"ok", "yes"});
     openDialog();
-    injectFault("cp", "DefaultOn", "5", "put");
+    injectFault("cp", "5", "put", "DefaultOn");
     const qint64 from = session.lastJournalId();
     forms().setText(kMain, "TextBox", 0, "40");
     forms().setText(kMain, "TextBox", 11, "-30");
@@ -152,7 +118,7 @@ TEST_F(CordaneEndToEnd, ACpWriteRefusedByTheDeviceIsNamedOnceAndTheEditStays)
     EXPECT_EQ(messages[0], "Some Parameters could not be sent to LightController :||DefaultOn||"
                            "The dialog shows the values the device holds now.");
     // The other CPs were written all the same; the dialog shows what the device holds.
-    const QStringList written = journalSince(from).filter("cp-write");
+    const QStringList written = rowsSince(from).filter("cp-write");
     EXPECT_TRUE(written.filter("DefaultOn").isEmpty()) << written.join('\n').toStdString();
     EXPECT_TRUE(written.contains("cp-write SlaveOffSet ff e2"));
     EXPECT_EQ(session.cp("DefaultOn"), "0 80");
@@ -216,7 +182,7 @@ TEST_F(CordaneEndToEnd, ALampUpdateWrittenByTheNetworkToolShowsLiveWithoutMarkin
     const qint64 from = session.lastJournalId();
     forms().click(kMain, "CommandButton", 0);
     EXPECT_TRUE(session.waitForProgramEnd());
-    EXPECT_TRUE(journalSince(from).filter("cp-write").isEmpty());
+    EXPECT_TRUE(rowsSince(from).filter("cp-write").isEmpty());
     EXPECT_TRUE(session.messages().isEmpty());
 }
 
@@ -224,7 +190,7 @@ TEST_F(CordaneEndToEnd, AnOffLineStartSaysTheInterfaceCannotBeReachedAndStillSho
 {
     session.scriptAnswers({"ok"});
     // The mode property, the on-line probe, is refused.
-    injectFault("system", {}, "5", "put");
+    injectFault("system", "5", "put");
     openDialog();
     EXPECT_EQ(session.messages(), QStringList{"Can not access the Interface.||(Interface already in use or not present.)"});
     EXPECT_EQ(box(16), "N.C.");

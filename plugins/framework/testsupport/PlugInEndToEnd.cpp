@@ -1,0 +1,54 @@
+#include "PlugInEndToEnd.h"
+
+#include <QDBusConnection>
+#include <QJsonObject>
+
+namespace plugintest {
+
+namespace {
+const QString kMain = QStringLiteral("frmMain");
+}
+
+void PlugInEndToEnd::SetUp()
+{
+    outproc_test::app();
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no session bus";
+    ASSERT_EQ(session.createDemoNetwork({session.device()}), "");
+}
+
+void PlugInEndToEnd::openDialog()
+{
+    const outproc_test::ToolResult r = session.configure();
+    ASSERT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
+    ASSERT_GT(session.programPid(), 0);
+    ASSERT_TRUE(forms().shown(kMain));
+}
+
+QString PlugInEndToEnd::box(int16_t i) { return forms().text(kMain, QStringLiteral("TextBox"), i); }
+
+QVariant PlugInEndToEnd::property(const QString &control, int16_t i, const QString &name)
+{
+    return forms().get(kMain, control, i, name);
+}
+
+QStringList PlugInEndToEnd::journalSince(qint64 from)
+{
+    QStringList rows;
+    for (const QJsonValue &r : session.journal(from))
+        rows << r[QLatin1String("kind")].toString() + u' ' + r[QLatin1String("object")].toString() + u' ' +
+                    r[QLatin1String("detail")].toString();
+    return rows;
+}
+
+void PlugInEndToEnd::injectFault(const QString &kind, const QString &member, const QString &access, const QString &item)
+{
+    QStringList args{QStringLiteral("fault-add"), QStringLiteral("--access"), access, QStringLiteral("--times"), QStringLiteral("1")};
+    if (!item.isEmpty())
+        args << QStringLiteral("--object") << session.device().itemPath(item);
+    args << kind << member << QStringLiteral("70");
+    const outproc_test::ToolResult r = session.nettool(args);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+}
+
+} // namespace plugintest
