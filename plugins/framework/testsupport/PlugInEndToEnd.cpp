@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace plugintest {
 
@@ -39,6 +40,29 @@ QStringList PlugInEndToEnd::journalSince(qint64 from)
         rows << r[QLatin1String("kind")].toString() + u' ' + r[QLatin1String("object")].toString() + u' ' +
                     r[QLatin1String("detail")].toString();
     return rows;
+}
+
+QStringList PlugInEndToEnd::sendEditInsideModeBracket(int16_t i, const QString &text)
+{
+    const QStringList before = journalSince(0).filter(QRegularExpression(QStringLiteral("^system-mode ")));
+    if (before.isEmpty()) {
+        ADD_FAILURE() << "the system's mode was never set";
+        return {};
+    }
+    const QString modeBefore = before.last().section(u' ', -1);
+    const qint64 from = session.lastJournalId();
+    forms().setText(kMain, QStringLiteral("TextBox"), i, text);
+    EXPECT_TRUE(applyEnabled());
+    forms().click(kMain, QStringLiteral("CommandButton"), 2); // Apply
+
+    const QStringList rows = journalSince(from);
+    if (rows.size() < 2) {
+        ADD_FAILURE() << "the send left no mode bracket: " << rows.join(u'\n').toStdString();
+        return {};
+    }
+    EXPECT_EQ(rows.first(), QStringLiteral("system-mode System 1"));
+    EXPECT_EQ(rows.last(), QStringLiteral("system-mode System ") + modeBefore);
+    return rows.mid(1, rows.size() - 2);
 }
 
 void PlugInEndToEnd::injectFault(const QString &kind, const QString &member, const QString &access, const QString &item)

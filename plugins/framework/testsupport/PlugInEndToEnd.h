@@ -23,6 +23,10 @@ protected:
     bool applyEnabled() { return property(QStringLiteral("CommandButton"), 2, QStringLiteral("Enabled")).toBool(); }
     // The kinds and details of the journal rows after `from`, as "kind object detail".
     QStringList journalSince(qint64 from);
+    // Types `text` into box `i`, which enables Apply, clicks Apply and gives the journal rows the
+    // send left between the system's mode set to 1 and set back to its earlier value (a missing
+    // bracket fails the test).
+    QStringList sendEditInsideModeBracket(int16_t i, const QString &text);
     // Makes member `member` of the objects of `kind` refuse `access` once with error 70; `item`
     // names one item of the device's block, else every object of that kind.
     void injectFault(const QString &kind, const QString &member, const QString &access, const QString &item = {});

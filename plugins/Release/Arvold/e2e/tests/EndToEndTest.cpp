@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QtEndian>
 
 using namespace arvoldsupport;
@@ -61,19 +60,7 @@ TEST_F(EndToEnd, TheDialogShowsTheDevicesValuesAndSendWritesExactlyItsCpsWhileTh
     EXPECT_FALSE(property("TextBox", 15, "Enabled").toBool());   // ... and its level box disabled
     EXPECT_FALSE(applyEnabled());
 
-    const QStringList before = journalSince(0).filter(QRegularExpression("^system-mode "));
-    ASSERT_FALSE(before.isEmpty());
-    const QString modeBefore = before.last().section(' ', -1);
-    const qint64 from = session.lastJournalId();
-    forms().setText(kMain, "TextBox", 0, "50");
-    EXPECT_TRUE(applyEnabled());
-    forms().click(kMain, "CommandButton", 2); // Apply
-
-    QStringList rows = journalSince(from);
-    ASSERT_GE(rows.size(), 2);
-    EXPECT_EQ(rows.first(), "system-mode System 1");
-    EXPECT_EQ(rows.last(), "system-mode System " + modeBefore);
-    rows = rows.mid(1, rows.size() - 2);
+    const QStringList rows = sendEditInsideModeBracket(0, "50");
     QStringList written;
     for (const QString &row : rows) {
         EXPECT_TRUE(row.startsWith("cp-write Floor 1/Controller 1/LightController/")) << row.toStdString();

@@ -5,7 +5,6 @@
 
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QtEndian>
 
 using namespace plugintest;
@@ -22,12 +21,13 @@ constexpr int kRecordOffset = 199, kDefaultOnField = 0, kSlaveOffSetField = 14, 
 class CordaneEndToEnd : public PlugInEndToEnd {
 protected:
     CordaneEndToEnd() : PlugInEndToEnd(readDeviceDescription(QStringLiteral(CORDANE_DEMO_DEVICE))) {}
-    // The journal rows after `from`, the block's items without the device's path.
-    QStringList rowsSince(qint64 from)
+    // Journal rows with the block's items named without the device's path.
+    QStringList shortRows(QStringList rows)
     {
         const DeviceDescription &d = session.device();
-        return journalSince(from).replaceInStrings(d.subsystem + '/' + d.device + '/' + d.block + '/', QString());
+        return rows.replaceInStrings(d.subsystem + '/' + d.device + '/' + d.block + '/', QString());
     }
+    QStringList rowsSince(qint64 from) { return shortRows(journalSince(from)); }
 };
 
 } // namespace
@@ -47,19 +47,7 @@ TEST_F(CordaneEndToEnd, TheDialogShowsTheDevicesValuesAndSendWritesItsCpsInOrder
     EXPECT_TRUE(property("OptionButton", 3, "Value").toBool()); // "Always Switch On": the flag 0
     EXPECT_FALSE(applyEnabled());
 
-    const QStringList before = rowsSince(0).filter(QRegularExpression("^system-mode "));
-    ASSERT_FALSE(before.isEmpty());
-    const QString modeBefore = before.last().section(' ', -1);
-    const qint64 from = session.lastJournalId();
-    forms().setText(kMain, "TextBox", 0, "40");
-    EXPECT_TRUE(applyEnabled());
-    forms().click(kMain, "CommandButton", 2); // Apply
-
-    QStringList rows = rowsSince(from);
-    ASSERT_GE(rows.size(), 2);
-    EXPECT_EQ(rows.first(), "system-mode System 1");
-    EXPECT_EQ(rows.last(), "system-mode System " + modeBefore);
-    rows = rows.mid(1, rows.size() - 2);
+    const QStringList rows = shortRows(sendEditInsideModeBracket(0, "40"));
     QStringList written;
     for (const QString &row : rows)
         written << row.section(' ', 0, 1);
