@@ -1,6 +1,7 @@
 #include "PlugInEndToEnd.h"
 
 #include <QDBusConnection>
+#include <QFile>
 #include <QJsonObject>
 #include <QRegularExpression>
 
@@ -40,6 +41,22 @@ QStringList PlugInEndToEnd::journalSince(qint64 from)
         rows << r[QLatin1String("kind")].toString() + u' ' + r[QLatin1String("object")].toString() + u' ' +
                     r[QLatin1String("detail")].toString();
     return rows;
+}
+
+void PlugInEndToEnd::menu(const QString &command) { forms().click(kMain, QStringLiteral("ActiveBar"), -1, command); }
+
+QStringList PlugInEndToEnd::shownKinds() const
+{
+    QStringList kinds;
+    for (const QJsonValue &d : session.shownDialogs())
+        kinds << d[QLatin1String("kind")].toString();
+    return kinds;
+}
+
+QByteArray PlugInEndToEnd::fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QStringList PlugInEndToEnd::sendEditInsideModeBracket(int16_t i, const QString &text)

@@ -23,6 +23,12 @@ protected:
     bool applyEnabled() { return property(QStringLiteral("CommandButton"), 2, QStringLiteral("Enabled")).toBool(); }
     // The kinds and details of the journal rows after `from`, as "kind object detail".
     QStringList journalSince(qint64 from);
+    // A command of the dialog's menu ("SaveFile", "OpenFile", "WriteParameters").
+    void menu(const QString &command);
+    // The kinds of the dialogs the program showed, oldest first ("MsgBox", "Save", "Open").
+    QStringList shownKinds() const;
+    // A file's bytes; empty when it cannot be read.
+    static QByteArray fileBytes(const QString &path);
     // Types `text` into box `i`, which enables Apply, clicks Apply and gives the journal rows the
     // send left between the system's mode set to 1 and set back to its earlier value (a missing
     // bracket fails the test).

@@ -90,7 +90,7 @@ TEST_F(EndToEnd, AValueOutOfRangeIsRefusedWithItsMessagesAndNothingIsSent)
     EXPECT_TRUE(applyEnabled());
 
     // Send from the menu (the box keeps the focus): the record check refuses it.
-    forms().click(kMain, "ActiveBar", -1, "WriteParameters");
+    menu("WriteParameters");
     ASSERT_EQ(session.messages().size(), 1);
     EXPECT_EQ(session.messages().last(), "One or more values read are out of range !||Please check the red marked values.");
     EXPECT_TRUE(journalSince(from).isEmpty()) << journalSince(from).join('\n').toStdString();
@@ -116,32 +116,24 @@ TEST_F(EndToEnd, AParameterFileSavedAndLoadedRoundTripsTheRecord)
     // Save, the question before loading over changes, Open, Save again, the question on closing.
     session.scriptAnswers({first, "yes", first, second, "yes"});
     openDialog();
-    forms().click(kMain, "ActiveBar", -1, "SaveFile");
+    menu("SaveFile");
     ASSERT_EQ(QFileInfo(first).size(), 379);
-    QFile file(first);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray saved = file.readAll();
+    const QByteArray saved = fileBytes(first);
     EXPECT_EQ(qFromLittleEndian<qint32>(saved.constData() + 199), 80);     // DefaultOn
     EXPECT_EQ(qFromLittleEndian<qint32>(saved.constData() + 199 + 8), -100); // SlaveOffSet
 
     forms().setText(kMain, "TextBox", 0, "42");
     forms().setText(kMain, "TextBox", 1, "7");
-    forms().click(kMain, "ActiveBar", -1, "OpenFile");
+    menu("OpenFile");
     EXPECT_EQ(box(0), "80");
     EXPECT_EQ(box(1), "-100");
     EXPECT_EQ(box(2), "15");
     EXPECT_TRUE(applyEnabled()); // a loaded file counts as a change until it is sent
 
-    forms().click(kMain, "ActiveBar", -1, "SaveFile");
-    QFile again(second);
-    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
-    EXPECT_EQ(again.readAll(), saved);
+    menu("SaveFile");
+    EXPECT_EQ(fileBytes(second), saved);
 
-    const QJsonArray shown = session.shownDialogs();
-    QStringList kinds;
-    for (const QJsonValue &d : shown)
-        kinds << d["kind"].toString();
-    EXPECT_EQ(kinds, (QStringList{"Save", "MsgBox", "Open", "Save"}));
+    EXPECT_EQ(shownKinds(), (QStringList{"Save", "MsgBox", "Open", "Save"}));
     EXPECT_TRUE(forms().unload(kMain));
     EXPECT_TRUE(session.waitForProgramEnd());
 }

@@ -3,7 +3,7 @@
 // as a user would, and look at what reached the network database through the network tool.
 #include "PlugInEndToEnd.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QJsonObject>
 #include <QtEndian>
 
@@ -15,8 +15,11 @@ inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdS
 namespace {
 
 const QString kMain = QStringLiteral("frmMain");
-// The record's fields in the parameter file: 23 of 4 bytes from offset 199 on.
-constexpr int kRecordOffset = 199, kDefaultOnField = 0, kSlaveOffSetField = 14, kFileSize = 291;
+// The record in the parameter file: 23 signed fields of 4 bytes, little-endian, from offset 199 on.
+constexpr int kFileSize = 291;
+enum Field { kDefaultOn = 0, kReserved1 = 6, kReserved2 = 9, kSlaveOffSet = 14, kScene3Inactive = 19 };
+qint32 field(const QByteArray &file, Field f) { return qFromLittleEndian<qint32>(file.constData() + 199 + 4 * f); }
+void setField(QByteArray &file, Field f, qint32 v) { qToLittleEndian(v, file.data() + 199 + 4 * f); }
 
 class CordaneEndToEnd : public PlugInEndToEnd {
 protected:
@@ -82,7 +85,7 @@ TEST_F(CordaneEndToEnd, AValueOutOfRangeIsRefusedAndNothingIsWritten)
     forms().setText(kMain, "TextBox", 0, "150");
     EXPECT_EQ(property("TextBox", 0, "ForeColor").toInt(), 255);
     // Send from the menu (the box keeps the focus): the record check refuses it.
-    forms().click(kMain, "ActiveBar", -1, "WriteParameters");
+    menu("WriteParameters");
     EXPECT_EQ(session.messages(), QStringList{"One or more values read are out of range !||Please check the red marked values."});
     EXPECT_TRUE(rowsSince(from).filter("cp-write").isEmpty());
     EXPECT_TRUE(forms().unload(kMain));
@@ -119,38 +122,39 @@ TEST_F(CordaneEndToEnd, ACpWriteRefusedByTheDeviceIsNamedOnceAndTheEditStays)
     EXPECT_EQ(session.messages().size(), 2);
 }
 
-TEST_F(CordaneEndToEnd, AParameterFileSavedHasTheRecordsSizeAndLoadsBackIntoTheSameRecord)
+TEST_F(CordaneEndToEnd, AParameterFileSavedHasTheRecordsSizeAndLoadsBackByteForByte)
 {
     const QString first = session.filePath("first.dat"), second = session.filePath("second.dat");
-    // Save, the question before loading over changes, Open, Save again, the question on closing.
-    session.scriptAnswers({first, "yes", first, second, "yes"});
+    // Save, Open, Save again, the question on closing.
+    session.scriptAnswers({first, first, second, "yes"});
     openDialog();
-    forms().click(kMain, "ActiveBar", -1, "SaveFile");
-    ASSERT_EQ(QFileInfo(first).size(), kFileSize);
-    QFile file(first);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray saved = file.readAll();
+    menu("SaveFile");
+    QByteArray saved = fileBytes(first);
+    ASSERT_EQ(saved.size(), kFileSize);
     EXPECT_EQ(saved.mid(2, 14), "Varnel Cordane");
-    EXPECT_EQ(qFromLittleEndian<qint32>(saved.constData() + kRecordOffset + 4 * kDefaultOnField), 80);
-    EXPECT_EQ(qFromLittleEndian<qint32>(saved.constData() + kRecordOffset + 4 * kSlaveOffSetField), -25);
+    EXPECT_EQ(field(saved, kDefaultOn), 80);
+    EXPECT_EQ(field(saved, kSlaveOffSet), -25);
 
-    forms().setText(kMain, "TextBox", 0, "42");
-    forms().setText(kMain, "TextBox", 11, "7");
-    forms().click(kMain, "ActiveBar", -1, "OpenFile");
-    EXPECT_EQ(box(0), "80");
+    // The file as another dialog left it: the fields that never reach the device included.
+    setField(saved, kDefaultOn, 55);
+    setField(saved, kReserved1, 0x11223344);
+    setField(saved, kReserved2, -5);
+    setField(saved, kScene3Inactive, 1);
+    QFile edited(first);
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+    edited.write(saved);
+    edited.close();
+
+    menu("OpenFile");
+    EXPECT_EQ(box(0), "55");
     EXPECT_EQ(box(11), "-25");
-    EXPECT_EQ(box(15), "10");
+    EXPECT_EQ(property("CheckBox", 14, "Value").toInt(), 0); // the third preset unused ...
+    EXPECT_FALSE(property("TextBox", 14, "Enabled").toBool()); // ... and its level disabled
     EXPECT_TRUE(applyEnabled()); // a loaded file counts as a change until it is sent
 
-    forms().click(kMain, "ActiveBar", -1, "SaveFile");
-    QFile again(second);
-    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
-    EXPECT_EQ(again.readAll(), saved);
-
-    QStringList kinds;
-    for (const QJsonValue &d : session.shownDialogs())
-        kinds << d["kind"].toString();
-    EXPECT_EQ(kinds, (QStringList{"Save", "MsgBox", "Open", "Save"}));
+    menu("SaveFile");
+    EXPECT_EQ(fileBytes(second), saved);
+    EXPECT_EQ(shownKinds(), (QStringList{"Save", "Open", "Save"}));
     EXPECT_TRUE(forms().unload(kMain));
     EXPECT_TRUE(session.waitForProgramEnd());
 }
