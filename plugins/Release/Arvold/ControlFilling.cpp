@@ -88,12 +88,7 @@ void ArvoldDevice::SetGeneralControls()
         showCheckBox(int16_t(19 + i));
     showApplication(ManualApplication, ManualAppSelect, "Error : ManAppSelect...");
 
-    VbBool &interfaceError = mainDialogValues().gInterfaceError;
-    if (interfaceError.isTrue())
-        forms::msgBox(gLoadResString(1524, 1), forms::MsgBoxStyle::Critical);
-    interfaceError = VbFalse;
-    frmMain().setChangedFlag(false);
-    frmMain().CommandButton(2).setEnabled(false);
+    endOfFill();
 }
 
 } // namespace arvold

@@ -11,7 +11,6 @@
 #include "frmMain.h"
 
 #include "forms/Buttons.h"
-#include "forms/Dialogs.h"
 #include "forms/Labels.h"
 #include "runtime/NumberFormats.h"
 
@@ -54,12 +53,7 @@ void CordaneDevice::SetGeneralControls()
     for (int16_t i = kFirstPreset; i < kFirstPreset + 4; ++i)
         frmMain().ctl<forms::CheckBox>(QStringLiteral("CheckBox"), i).setValue(r[presetFlagField(i)] == kPresetUnused ? 0 : 1);
 
-    VbBool &interfaceError = mainDialogValues().gInterfaceError;
-    if (interfaceError.isTrue())
-        forms::msgBox(gLoadResString(1524, 1), forms::MsgBoxStyle::Critical);
-    interfaceError = VbFalse;
-    frmMain().setChangedFlag(false);
-    frmMain().CommandButton(2).setEnabled(false);
+    endOfFill();
 }
 
 } // namespace cordane
