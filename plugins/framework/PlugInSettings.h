@@ -27,7 +27,24 @@ struct SplashLayout {
     int32_t license3Top = 4880;
     int32_t license3Color = 0xFFFFFF;
     bool labelFontBold = true;
+
+    // The splash window of the second-revision programs: the progress bar at the program's place,
+    // the status line 270 twips above it at the same left edge; no back colour of its own.
+    static SplashLayout secondRevision(int32_t barLeft, int32_t barTop)
+    {
+        SplashLayout l;
+        l.progressBarLeft = barLeft;
+        l.progressBarTop = barTop;
+        l.license3Left = barLeft;
+        l.license3Top = barTop - 270;
+        return l;
+    }
 };
+
+// Which revision of the start-up procedures the framework runs for the program: the InitApp that
+// a hand start and the creation of Application run, and the ShowAbout of the install window and
+// of the about entry (StartUp.h).
+enum class StartUpRevision { First, Second };
 
 // The main dialog's frame as the program shows it; the device code adds the pages' contents.
 struct ShellLayout {
@@ -80,6 +97,8 @@ struct PlugInSettings {
     StringLoader loadResString = &gLoadResStringIgnoringErrors;
     // The product's LonMark manufacturer id text.
     QString manufacturerId;
+    // The start-up procedures the framework calls.
+    StartUpRevision startUp = StartUpRevision::First;
 
     QString classIdentity() const { return projectName + QStringLiteral(".Application"); }
 };
