@@ -111,6 +111,11 @@ void Registry::setString(const QString &keyPath, const QString &name, const QStr
     const QStringList parts = splitKeyPath(keyPath);
     checkText(QStringLiteral("value name"), name);
     checkText(QStringLiteral("text"), data);
+    if (valueLineLength(name, data) > kMaxLineLength)
+        raiseError(ErrNo::InvalidCall, kSource,
+                   QStringLiteral("The value '%1' is longer than a registry file line may be (%2 characters)")
+                       .arg(name.left(200))
+                       .arg(kMaxLineLength));
     transact(m_filePath, [&](RegDocument &doc) {
         RegKey *key = doc.find(parts);
         if (!key)
@@ -152,7 +157,7 @@ QStringList Registry::subKeyNames(const QString &keyPath) const
 std::vector<RegistryValue> Registry::values(const QString &keyPath) const
 {
     const auto key = readTree(keyPath);
-    return key ? key->values : std::vector<RegistryValue>{};
+    return key ? std::vector<RegistryValue>(key->values.begin(), key->values.end()) : std::vector<RegistryValue>{};
 }
 
 std::optional<RegKey> Registry::readTree(const QString &keyPath) const
