@@ -35,8 +35,11 @@ RegDocument load(const QString &path)
 }
 
 // One change: under the lock, read, change, write back when the change says so.
-bool transact(const QString &path, const std::function<bool(RegDocument &)> &change)
+bool transact(const QString &registryPath, const std::function<bool(RegDocument &)> &change)
 {
+    // A linked registry file is locked and written where it lies, so that writers reaching it
+    // through the link and directly share one lock.
+    const QString path = writeTargetOf(registryPath);
     const QString folder = QFileInfo(path).absolutePath();
     errno = 0;
     if (!QDir().mkpath(folder))

@@ -6,9 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -222,6 +225,50 @@ TEST_F(RegistryTest, FailedRenameLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("machine.reg"), QStringLiteral("machine.reg.lock")}));
     EXPECT_EQ(reg.readString(key, QStringLiteral("Name")), QStringLiteral("old"));
+}
+
+// A save killed between its temporary file and the rename leaves the temporary file unlocked; the
+// next save removes it, and leaves alone a live writer's locked one and every name not of ours.
+TEST_F(RegistryTest, NextSaveRemovesTemporaryFilesOfKilledSaves)
+{
+    const QString key = QStringLiteral("SOFTWARE\\P");
+    reg.createKey(key);
+    const QStringList stale{".machine.reg.0123abcd.tmp", ".machine.reg.FFFFFFFF.tmp"};
+    const QStringList kept{".machine.reg.deadbeef.tmp", // locked by a live writer
+                           ".machine.reg.0123abc.tmp", ".machine.reg.0123abcz.tmp", ".other.reg.0123abcd.tmp",
+                           "machine.reg.0123abcd.tmp", ".machine.reg.0123abcd.tmp.bak"};
+    for (const QString &name : stale + kept) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("torn");
+    }
+    const int live = ::open(QFile::encodeName(dir.filePath(kept[0])).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX | LOCK_NB), 0);
+
+    reg.setString(key, QStringLiteral("Name"), QStringLiteral("new"));
+    ::close(live);
+
+    QStringList expected = kept + QStringList{"machine.reg", "machine.reg.lock"};
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    EXPECT_EQ(reg.readString(key, QStringLiteral("Name")), QStringLiteral("new"));
+}
+
+// A registry file reached through a symbolic link is written through it: the link stays a link and
+// the file it points to gets the change.
+TEST_F(RegistryTest, ALinkedFileIsWrittenThroughTheLink)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+    const QString real = dir.filePath("real/target.reg");
+    Registry(real).createKey(QStringLiteral("SOFTWARE\\P"));
+    ASSERT_TRUE(QFile::link(real, path));
+
+    reg.setString(QStringLiteral("SOFTWARE\\P"), QStringLiteral("Name"), QStringLiteral("through"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(Registry(real).readString(QStringLiteral("SOFTWARE\\P"), QStringLiteral("Name")), QStringLiteral("through"));
+    EXPECT_EQ(QDir(dir.filePath("real")).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"target.reg", "target.reg.lock"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"machine.reg"});
 }
 
 TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing)
