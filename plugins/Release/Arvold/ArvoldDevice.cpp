@@ -21,15 +21,15 @@ ArvoldDevice::ArvoldDevice()
 void ArvoldDevice::FetchCPs() { arvold::FetchCPs(); }
 QStringList ArvoldDevice::ReadSettings() { return arvold::ReadSettings(); }
 
-QStringList ArvoldDevice::WriteSettings()
+qor::framework::CpWriteResults ArvoldDevice::WriteSettings()
 {
     m_sent = CpMirrorVar();
     return arvold::WriteSettings();
 }
 
-QStringList ArvoldDevice::cpsNotHolding(const QStringList &failedWrites)
+QStringList ArvoldDevice::cpsNotHolding(const qor::framework::CpWriteResults &written)
 {
-    return arvold::cpsNotHolding(m_sent, CpMirrorVar(), failedWrites);
+    return arvold::cpsNotHolding(m_sent, CpMirrorVar(), written);
 }
 
 void ArvoldDevice::ReleaseCps() { releaseCps(); }

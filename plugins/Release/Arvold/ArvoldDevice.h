@@ -43,8 +43,8 @@ public:
 
     void FetchCPs() override;
     QStringList ReadSettings() override;
-    QStringList WriteSettings() override;
-    QStringList cpsNotHolding(const QStringList &failedWrites) override;
+    qor::framework::CpWriteResults WriteSettings() override;
+    QStringList cpsNotHolding(const qor::framework::CpWriteResults &written) override;
 
 private:
     // What the last WriteSettings sent.

@@ -110,57 +110,87 @@ QStringList ReadSettings()
                    });
                }
            });
+    // Every field of a CP takes the outcome of its CP, also those of CPs after a step that was
+    // left and of an array CP whose read stopped inside: only a whole read counts as known.
+    UnreadFields &fields = plugIn().unreadFields;
+    for (int i = 0; i < kCpCount; ++i) {
+        const CpDescriptor &d = cpSet()[size_t(i)];
+        for (int e = 0; e < d.elements(); ++e) {
+            const int32_t *field = &CpMirrorVar()[d.fieldOf(e)];
+            if (read[size_t(i)])
+                fields.markKnown(field);
+            else
+                fields.markUnread(field);
+        }
+    }
     return cpNames([&](int i) { return !read[size_t(i)]; });
 }
 
-QStringList WriteSettings()
+CpWriteResults WriteSettings()
 {
     if (traceHook())
         traceHook()(QStringLiteral("[M_PlugIn] Public Sub WriteSettings()"));
-    std::array<bool, kCpCount> failed{};
+    CpWriteResults results;
+    const UnreadFields &unread = plugIn().unreadFields;
     skippingFailures([&](auto &f) {
         for (int i = 0; i < kCpCount; ++i) {
             const CpDescriptor &d = cpSet()[size_t(i)];
             ObjectRef &cp = gCps()[size_t(i)];
-            bool &cpFailed = failed[size_t(i)];
+            const QString name = QString::fromLatin1(d.name);
+            if (d.kind == CpKind::Scalar) {
+                CpWrite result = CpWrite::Failed;
+                f.step([&] {
+                    result = WriteCp(cp, CpMirrorVar()[d.field], d.bytes, VbBool::fromBool(d.isSigned), d.mainProgress[0]);
+                });
+                results.note(result, name);
+                continue;
+            }
+            // An array CP sends the elements whose fields are known; the others keep the device's
+            // values.
+            std::array<bool, 4> send{};
+            bool anySent = false, leftOut = false, failed = false;
+            for (int e = 0; e < d.elements(); ++e) {
+                send[size_t(e)] = !unread.isUnread(&CpMirrorVar()[d.fieldOf(e)]);
+                anySent = anySent || send[size_t(e)];
+                leftOut = leftOut || !send[size_t(e)];
+            }
             // Every step of the CP runs even after one failed: the other elements still go out.
             auto attempt = [&](auto &&statement) {
                 f.step([&] {
                     try {
                         statement();
                     } catch (...) {
-                        cpFailed = true;
+                        failed = true;
                         throw;
                     }
                 });
             };
-            if (d.kind == CpKind::Scalar) {
-                attempt([&] {
-                    if (!WriteCp(cp, CpMirrorVar()[d.field], d.bytes, VbBool::fromBool(d.isSigned), d.mainProgress[0]))
-                        cpFailed = true;
-                });
-                continue;
-            }
             std::optional<RawValueFormat> raw;
-            attempt([&] { raw.emplace(cp); });
+            if (anySent)
+                attempt([&] { raw.emplace(cp); });
             for (int e = 0; e < d.elements(); ++e) {
-                attempt([&] {
-                    Args args{Variant(int32_t(e)), Variant(elementText(d, CpMirrorVar()[d.fieldOf(e)]))};
-                    object(cp).call(kSetElement, args);
-                });
+                if (send[size_t(e)])
+                    attempt([&] {
+                        Args args{Variant(int32_t(e)), Variant(elementText(d, CpMirrorVar()[d.fieldOf(e)]))};
+                        object(cp).call(kSetElement, args);
+                    });
                 f.step([&] { dialogProgress(d.mainProgress[size_t(e)]); });
             }
+            results.note(failed ? CpWrite::Failed : leftOut ? CpWrite::LeftOut : CpWrite::Written, name);
         }
     });
-    return cpNames([&](int i) { return failed[size_t(i)]; });
+    return results;
 }
 
-QStringList cpsNotHolding(const CpMirrorRecord &sent, const CpMirrorRecord &readBack, const QStringList &failedWrites)
+QStringList cpsNotHolding(const CpMirrorRecord &sent, const CpMirrorRecord &readBack, const CpWriteResults &written)
 {
     return cpNames([&](int i) {
         const CpDescriptor &d = cpSet()[size_t(i)];
-        if (failedWrites.contains(QString::fromLatin1(d.name)))
+        const QString name = QString::fromLatin1(d.name);
+        if (written.failed().contains(name))
             return true;
+        if (written.leftOut().contains(name))
+            return false;
         for (int e = 0; e < d.elements(); ++e)
             if (sent[d.fieldOf(e)] != readBack[d.fieldOf(e)])
                 return true;

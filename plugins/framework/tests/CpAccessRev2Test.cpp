@@ -103,7 +103,7 @@ TEST_F(CpAccessRev2Test, WritesExactlyLengthBytesAndLeavesTheField)
     for (const auto &[value, expected] : cases) {
         ObjectRef prop = cp(1);
         const int32_t field = value;
-        EXPECT_TRUE(rev2::WriteCp(prop, field, 2));
+        EXPECT_EQ(rev2::WriteCp(prop, field, 2), CpWrite::Written);
         EXPECT_EQ(deviceRaw("Level").toHex(), expected.toHex()) << value;
         EXPECT_EQ(field, value);
     }
@@ -158,11 +158,11 @@ TEST_F(CpAccessRev2Test, AFailedWriteIsSilentAndToldToTheCaller)
     const QByteArray before = deviceRaw("Level");
     model->addFault(lns::FaultRow{0, "cp", cpId("Level"), "5", "put", 70, 1});
     const int32_t field = 7;
-    EXPECT_FALSE(rev2::WriteCp(prop, field, 2, 40));
+    EXPECT_EQ(rev2::WriteCp(prop, field, 2, 40), CpWrite::Failed);
     EXPECT_EQ(deviceRaw("Level"), before);
     EXPECT_EQ(PrbStatus().value(), 40) << "the steps after the failed one still run";
     ObjectRef none;
-    EXPECT_FALSE(rev2::WriteCp(none, field, 2));
+    EXPECT_EQ(rev2::WriteCp(none, field, 2), CpWrite::Failed);
     EXPECT_TRUE(reported.empty());
 }
 
@@ -249,7 +249,7 @@ class Rev2SendTest : public CpAccessRev2Test {
 protected:
     void send()
     {
-        FailedCpWrites failed;
+        CpWriteResults failed;
         {
             TransferScope busy({2800, 60});
             busy.hourglass();
