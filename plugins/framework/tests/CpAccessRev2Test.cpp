@@ -307,6 +307,26 @@ TEST_F(Rev2SendTest, ARefusedWriteIsNamedOnceAndStaysAnEditToSend)
     EXPECT_TRUE(reported.empty()) << "the write's failure is passed over, the read-back succeeds";
 }
 
+TEST_F(Rev2SendTest, AValueThatCouldNotBeReadIsLeftOutAndNamedOnce)
+{
+    ObjectRef offset = cp(2);
+    device->record.Spare = 7;
+    model->addFault(lns::FaultRow{0, "cp", cpId("Offset"), "5", "get", 70, 1});
+    EXPECT_FALSE(rev2::ReadCp(offset, device->record.Spare, 2));
+    frmMain().TextBox(0).setText("60");
+    dialogs->clear();
+
+    send();
+
+    EXPECT_EQ(deviceRaw("Level"), QByteArray("\x00\x3C", 2));
+    EXPECT_EQ(deviceRaw("Offset"), QByteArray("\xFF\xF6", 2)) << "the guess 7 never reaches the device";
+    EXPECT_EQ(messages(), QStringList{"Some Parameters were not sent to Actuator, since their values could not be read "
+                                      "from it :\r\n\r\nOffset\r\n\r\nRetrieve them again, enter them or load a "
+                                      "Parameter File to send them."});
+    EXPECT_EQ(device->record.Spare, 65526) << "the read-back read it";
+    expectDialogUsable();
+}
+
 TEST_F(Rev2SendTest, ASendThatReachesEveryCpSaysNothing)
 {
     frmMain().TextBox(0).setText("60");
