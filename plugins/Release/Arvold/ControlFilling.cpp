@@ -16,10 +16,12 @@
 #include "frmMain.h"
 
 #include "forms/Buttons.h"
-#include "forms/Dialogs.h"
 #include "forms/Colors.h"
+#include "forms/Dialogs.h"
 #include "forms/Labels.h"
 #include "runtime/NumberFormats.h"
+
+#include <algorithm>
 
 namespace arvold {
 
