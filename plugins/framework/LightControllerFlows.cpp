@@ -148,4 +148,26 @@ void LightControllerHooks::WriteParameters()
     ReportLeftOutCps(written.leftOut());
 }
 
+void CpSetLightController::FetchCPs() { FetchCpSet(cpSet()); }
+
+QStringList CpSetLightController::ReadSettings() { return ReadCpSet(cpSet()); }
+
+CpWriteResults CpSetLightController::WriteSettings()
+{
+    const CpSet set = cpSet();
+    m_sent.assign(set.record.begin(), set.record.end());
+    return WriteCpSet(set);
+}
+
+QStringList CpSetLightController::cpsNotHolding(const CpWriteResults &written)
+{
+    const CpSet set = cpSet();
+    // Nothing sent yet: every field is as sent.
+    if (m_sent.size() != set.record.size())
+        m_sent.assign(set.record.begin(), set.record.end());
+    return qor::framework::cpsNotHolding(set, m_sent, set.record, written);
+}
+
+void CpSetLightController::ReleaseCps() { releaseCpSet(cpSet()); }
+
 } // namespace qor::framework
