@@ -88,8 +88,8 @@ void ReportFailedCpWrites(const QStringList &cpNames);
 // (text 1519 with the LonMark object's name), as a warning over the dialog. Nothing when empty.
 void ReportLeftOutCps(const QStringList &cpNames);
 
-// What became of the CPs of one send, by name, in the order written. A send notes each CP's
-// result here.
+// What became of the CPs of one send, by name, in the order the send notes them (a CP set's send:
+// the order of its table). A send notes each CP's result here.
 class CpWriteResults {
 public:
     void note(CpWrite result, const QString &cpName)
