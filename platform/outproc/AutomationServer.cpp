@@ -13,6 +13,7 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <csignal>
 
 #include <set>
 
@@ -109,6 +110,10 @@ void AutomationServer::start()
 
 void AutomationServer::start(const QDBusConnection &bus)
 {
+    // A served program outlives the host that started it and may have inherited the host's pipes
+    // as its standard output and error: once the host is gone, a diagnostic written there must
+    // fail, not end the program with its dialog open.
+    std::signal(SIGPIPE, SIG_IGN);
     m_bus = bus;
     if (!m_bus.isConnected())
         raiseError(ErrNo::CantCreateObject, m_class.classId,
