@@ -108,13 +108,14 @@ int runPlugInProgram(int argc, char **argv, PlugInSettings settings, std::shared
     App::setVersion(settings.majorVersion, settings.minorVersion, settings.build);
     installPlugIn(std::move(settings));
     installMainDialogHooks(std::move(hooks));
-    sessionLinks().showAbout = [](int16_t formType) { ShowAbout(formType); };
+    if (!sessionLinks().showAbout)
+        sessionLinks().showAbout = [](int16_t formType) { ShowAbout(formType); };
     outproc::detectStartMode();
     if (App::startMode() != StartMode::Automation)
         installOwnServiceFile();
     int code = 0;
     try {
-        Main();
+        sessionLinks().main ? sessionLinks().main() : Main();
         if (App::startMode() == StartMode::Automation) {
             outproc::AutomationServer server(applicationClass());
             server.serveAlso(QLatin1String(forms::RemoteFormsPath), forms::remoteFormsNode());

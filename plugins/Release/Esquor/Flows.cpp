@@ -1,0 +1,262 @@
+// The light sensor's dialog flows: opening the dialog on a configuration request, retrieving the
+// parameters again, sending them and reading them back, filling the pages, the live light level.
+#include "EsquorDevice.h"
+
+#include "EsquorRecord.h"
+#include "ValueBoxes.h"
+
+#include "CpAccess.h"
+#include "LibraryRef.h"
+#include "M_LcaSupport.h"
+#include "M_PlugIn.h"
+#include "M_Resources.h"
+#include "SessionState.h"
+#include "TransferSupport.h"
+#include "ValueEntry.h"
+#include "frmLNS.h"
+#include "frmMain.h"
+
+#include "SkippingFailures.h"
+#include "automation/ErrorFrame.h"
+#include "forms/Buttons.h"
+#include "forms/Dialogs.h"
+#include "forms/Labels.h"
+#include "forms/ProgressBar.h"
+#include "runtime/NumberFormats.h"
+#include "runtime/Numbers.h"
+
+#include "Qor_IniFil.h"
+#include "Qor_SplScr.h"
+#include "Qor_StrUtl.h"
+
+namespace esquor {
+
+using namespace qor;
+using namespace qor::framework;
+
+namespace {
+constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2, kDeviceMode = 7, kDeviceProgramId = 12, kDeviceCall38 = 38;
+constexpr DispId kLonMarkObjectNvs = 11, kNvsItem = 4, kNvValue = 20;
+constexpr int32_t kButtonFace = int32_t(0x8000000F), kWindowBackground = int32_t(0x80000005);
+// The status line beside the progress bar while a transfer runs, and "Finished !" at its end.
+constexpr TransferScope::Layout kTransferLayout{2820, 120, true};
+
+Procedure proc(const char *name, const char *head)
+{
+    return {QStringLiteral("frmMain"), QString::fromLatin1(name), QStringLiteral("[frmMain] %1").arg(QString::fromLatin1(head))};
+}
+
+QString lonMarkObjectName() { return object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); }
+
+ObjectRef nvItem(int16_t item)
+{
+    ObjectRef nvs = object(plugIn().gLonMarkObject).get(kLonMarkObjectNvs).toObject();
+    Args key{Variant(item)};
+    return object(nvs).get(kNvsItem, key).toObject();
+}
+
+// The program id of the INI file's second device template.
+QString secondTemplateProgramId()
+{
+    int16_t index = 2;
+    QString programId;
+    library(plugIn().gIniFil).QorIniReadDvTEntry10(index, programId);
+    return programId;
+}
+
+void critical(int16_t textId) { forms::msgBox(gLoadResString(textId, 1), forms::MsgBoxStyle::Critical); }
+
+void setBoxEnabled(int16_t index, bool on)
+{
+    forms::TextBox &box = frmMain().TextBox(index);
+    box.setEnabled(on);
+    box.setBackColor(on ? kWindowBackground : kButtonFace);
+}
+
+bool boxHasText(int16_t index) { return !frmMain().TextBox(index).text().isEmpty(); }
+} // namespace
+
+void EsquorDevice::Display()
+{
+    bool completed = false;
+    traced(proc("Display", "Public Sub Display()"), [&](auto &f) {
+        M_PlugInState &s = plugIn();
+        SensorSession &sensorSession = sensor();
+        f.step(1, [&] { library(s.gSplScr).QorSplashLicense3Text(gLoadResString(1501, 1)); });
+        f.step(2, [&] {
+            if (s.gDeviceFound.isTrue())
+                frmMain().setCaption(object(s.gAppDevice).get(kDeviceName).toString() + QStringLiteral(" / ") +
+                                     lonMarkObjectName());
+        });
+        f.step(3, [&] {
+            if (LcaGetState(s.gAppDevice) != -1)
+                object(s.gAppDevice).put(kDeviceMode, Variant(int16_t(4)));
+        });
+        f.step(4, [&] {
+            mainDialogValues().gAdvancedMode = VbFalse;
+            ShowAdvancedFrames();
+        });
+        f.step(5, [&] { FetchCPs(); });
+        f.step(6, [&] { s.gMonitoredNv = nvItem(kLightLevelNvItem); });
+        f.step(7, [&] {
+            if (sensorSession.gReflectionCpFound.isTrue()) {
+                const QString deviceId = object(s.gAppDevice).get(kDeviceProgramId).toString();
+                sensorSession.layout = chooseLayout(true, deviceId, secondTemplateProgramId());
+            } else {
+                sensorSession.nv2 = nvItem(kReflectionNvItem);
+                sensorSession.nv3 = nvItem(kFactoryNvItem);
+                sensorSession.layout = Layout::SiteCalibration;
+            }
+            applyLayout(sensorSession.layout);
+        });
+        f.step(8, [&] {
+            frmLNS().lns_OnNetworkVariableUpdate = [this](int32_t tag, const QString &, const ObjectRef &) {
+                lns_OnNetworkVariableUpdate(tag);
+            };
+            VbBool ok = VbTrue;
+            ActivateBoundUpdate(s.gMonitoredNv, kLightLevelTag, ok, VbTrue);
+            mainDialogValues().gInterfaceError = VbBool::fromBool(!ok.isTrue());
+        });
+        f.step(9, [&] { ReadSettings(); });
+        f.step(10, [&] {
+            frmMain().ProgressBar().setValue(0);
+            frmMain().setStatusText(gLoadResString(1517, 1));
+            library(s.gSplScr).QorSplashProgressBarValue(100);
+            library(s.gSplScr).QorSplashHide();
+        });
+        // Shown first, then filled: the first paint's check runs on the filled pages all the same,
+        // as painting waits for the event loop.
+        f.step(11, [&] { frmMain().show(); });
+        f.step(12, [&] { SetGeneralControls(); });
+        completed = true;
+    });
+    // A dialog that could not be opened ends the session: no splash window, LNS network or
+    // process is left behind.
+    if (!completed && !plugIn().lifecycle.ended)
+        ignoring([](auto &f) {
+            f.step([] {
+                if (plugIn().gSplScr)
+                    plugIn().gSplScr->QorSplashHide();
+            });
+            f.step([] { EndApp(); });
+        });
+}
+
+void EsquorDevice::ReadParameters()
+{
+    traced(proc("ReadParameters", "Private Sub ReadParameters()"), [&](auto &f) {
+        bool retrieve = false;
+        f.step(1, [&] {
+            using namespace forms::MsgBoxStyle;
+            if (frmMain().changedFlag()) {
+                const QString text = fillPlaceHolders(gLoadResString(1428, 1), {Variant(lonMarkObjectName())});
+                if (forms::msgBox(text, YesNo | Question | DefaultButton2, frmMain().caption()) != forms::MsgBoxResult::Yes)
+                    return;
+            }
+            retrieve = true;
+        });
+        if (!retrieve)
+            return;
+        // Disabled while the record is read: no send, edit or load may run on a half-read record
+        // while the progress lets events through.
+        TransferScope busy(kTransferLayout);
+        f.step(2, [&] {
+            busy.hourglass();
+            busy.show(gLoadResString(1501, 1));
+        });
+        f.ignoreErrors();
+        f.step([&] {
+            if (LcaGetState(plugIn().gAppDevice) != -1)
+                object(plugIn().gAppDevice).call(kDeviceCall38, Args{Variant(int16_t(1))});
+        });
+        f.step([&] { esquor::ReadSettings(); });
+        f.step([&] { SetGeneralControls(); });
+        f.step([&] { CheckValues(); });
+    });
+}
+
+void EsquorDevice::WriteParameters()
+{
+    FailedCpWrites failed;
+    traced(proc("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
+        bool valid = true;
+        f.step(1, [&] { valid = CheckValues().isTrue(); });
+        if (!valid)
+            f.leave();
+        // The dialog, the pointer and the mode property come back on every way out.
+        TransferScope busy(kTransferLayout);
+        SystemModeBracket mode;
+        const bool bracket = sensor().gReflectionCpFound.isTrue();
+        f.step(2, [&] { busy.hourglass(); });
+        if (bracket) {
+            f.step(3, [&] { mode.keep(); });
+            f.step(3, [&] { mode.set(); });
+        }
+        f.step(4, [&] { busy.show(gLoadResString(1500, 1)); });
+        f.step(5, [&] { failed = WriteSettings(boxHasText(kFieldCalibrationBox), boxHasText(kFactoryCalibrationBox)); });
+        f.step(6, [&] {
+            frmMain().setStatusText(gLoadResString(1501, 2));
+            esquor::ReadSettings();
+            SetGeneralControls();
+        });
+        f.step(7, [&] { busy.end(); });
+        mode.restore();
+    });
+    failed.reportAfterReadBack();
+}
+
+void EsquorDevice::SetGeneralControls()
+{
+    frmMain_Form &form = frmMain();
+    const CpMirrorRecord &r = CpMirrorVar();
+    const SensorSession &s = sensor();
+    const bool reflection = s.gReflectionCpFound.isTrue();
+    {
+        m_filling = true;
+        struct Done {
+            bool &flag;
+            ~Done() { flag = false; }
+        } done{m_filling};
+        form.TextBox(0).setText(numberText(r[MinDeltaLevel] / 2.0));
+        form.TextBox(1).setText(numberText(r[MinSendTime] / 10.0));
+        form.TextBox(2).setText(numberText(r[MaxSendTime] / 10.0));
+        form.TextBox(kFieldCalibrationBox).setText(reflection ? numberText(r[FieldCalibration]) : QString());
+        form.TextBox(kReflectionBox).setText(rt::cstr(int64_t(rt::roundHalfEven(r[ReflectionFactor] / 200.0))));
+        // A parameter file's factory calibration is not what the box shows: the box is emptied, so
+        // that only a value the user types is sent.
+        forms::TextBox &factory = form.TextBox(kFactoryCalibrationBox);
+        if (!factory.text().isEmpty() && leadingValue(factory.text(), true) != double(r[FactoryCalibration]))
+            factory.setText(QString());
+    }
+    MainDialogValues &values = mainDialogValues();
+    if (values.gInterfaceError.isTrue())
+        critical(1524);
+    if (!reflection) {
+        const bool nvFailed = s.gNvAccessError.isTrue();
+        setBoxEnabled(kReflectionBox, !nvFailed);
+        setBoxEnabled(kFactoryCalibrationBox, !nvFailed);
+        if (nvFailed && !values.gInterfaceError.isTrue())
+            critical(1523);
+        values.gInterfaceError = VbFalse;
+    }
+    form.setChangedFlag(false);
+    form.CommandButton(2).setEnabled(false);
+}
+
+void EsquorDevice::lns_OnNetworkVariableUpdate(int32_t Tag)
+{
+    traced({QStringLiteral("frmLNS"), QStringLiteral("lns_OnNetworkVariableUpdate"),
+            QStringLiteral("[frmLNS] Private Sub lns_OnNetworkVariableUpdate()")},
+           [&](auto &f) {
+               if (Tag != kLightLevelTag)
+                   return;
+               f.step(2, [&] {
+                   QString text = object(plugIn().gMonitoredNv).get(kNvValue).toString();
+                   int16_t bytes = 2;
+                   const int32_t lux = library(plugIn().gStrUtl).QorTabStringToDec(text, bytes);
+                   frmMain().ctl<forms::TextBox>(QStringLiteral("txtOpLightValue")).setText(rt::cstr(lux));
+               });
+           });
+}
+
+} // namespace esquor
