@@ -7,6 +7,7 @@
 #include "forms/Buttons.h"
 #include "forms/Frame.h"
 #include "forms/MenuBar.h"
+#include "forms/TabStrip.h"
 #include "forms/UserInput.h"
 #include "lns/NetworkModel.h"
 
@@ -219,6 +220,8 @@ TEST_F(DialogTest, TheLightLevelIsShownForItsTagOnly)
     device().lns_OnNetworkVariableUpdate(1000);
     EXPECT_EQ(level.text(), "60000");
     EXPECT_FALSE(frmMain().changedFlag());
+    frmMain().tbs().select(2);
+    frmMain().screenshot(QStringLiteral("page2-operation"));
 }
 
 TEST_F(DialogTest, AParameterFileKeepsItsReservedFieldAndEmptiesTheFactoryBox)
