@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // What every device's transfers between the dialog and the device share: the "RAW" bracket of a
@@ -11,6 +12,8 @@
 // of the device before a read, the dialog while a transfer runs and the report of CPs that were
 // not written.
 namespace qor::framework {
+
+class MainDialogHooks;
 
 // Switches a CP to "RAW" for the lifetime of the object and gives it its own format back on every
 // way out, also when a step is left through the error manager. Construction raises what the CP
@@ -72,6 +75,14 @@ private:
     Layout m_layout;
     bool m_active = false;
 };
+
+// The retrieve flow of a device's dialog (menu "ReadParameters"), traced as frmMain's: when values
+// were edited it asks first (text 1428 part 1, No the default) and only Yes goes on; then, with the
+// dialog busy as `layout` says, so that no send, edit or load runs on a half-read record while the
+// progress lets events through, it has the device probed (member 38 with 1, when the device's state
+// can be read), reads the CPs with `readSettings`, refills the pages and checks them. Errors after
+// the question are passed over.
+void RetrieveParameters(MainDialogHooks &device, TransferScope::Layout layout, const std::function<void()> &readSettings);
 
 // After a send and its read-back: names the CPs that did not take what was sent, once (text 1518
 // with the LonMark object's name), as a warning over the dialog. Nothing when the list is empty.

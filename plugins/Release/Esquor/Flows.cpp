@@ -35,7 +35,7 @@ using namespace qor;
 using namespace qor::framework;
 
 namespace {
-constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2, kDeviceMode = 7, kDeviceProgramId = 12, kDeviceCall38 = 38;
+constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2, kDeviceMode = 7, kDeviceProgramId = 12;
 constexpr DispId kLonMarkObjectNvs = 11, kNvsItem = 4, kNvValue = 20;
 constexpr int32_t kButtonFace = int32_t(0x8000000F), kWindowBackground = int32_t(0x80000005);
 // The status line beside the progress bar while a transfer runs, and "Finished !" at its end.
@@ -144,35 +144,7 @@ void EsquorDevice::Display()
 
 void EsquorDevice::ReadParameters()
 {
-    traced(proc("ReadParameters", "Private Sub ReadParameters()"), [&](auto &f) {
-        bool retrieve = false;
-        f.step(1, [&] {
-            using namespace forms::MsgBoxStyle;
-            if (frmMain().changedFlag()) {
-                const QString text = fillPlaceHolders(gLoadResString(1428, 1), {Variant(lonMarkObjectName())});
-                if (forms::msgBox(text, YesNo | Question | DefaultButton2, frmMain().caption()) != forms::MsgBoxResult::Yes)
-                    return;
-            }
-            retrieve = true;
-        });
-        if (!retrieve)
-            return;
-        // Disabled while the record is read: no send, edit or load may run on a half-read record
-        // while the progress lets events through.
-        TransferScope busy(kTransferLayout);
-        f.step(2, [&] {
-            busy.hourglass();
-            busy.show(gLoadResString(1501, 1));
-        });
-        f.ignoreErrors();
-        f.step([&] {
-            if (LcaGetState(plugIn().gAppDevice) != -1)
-                object(plugIn().gAppDevice).call(kDeviceCall38, Args{Variant(int16_t(1))});
-        });
-        f.step([&] { esquor::ReadSettings(); });
-        f.step([&] { SetGeneralControls(); });
-        f.step([&] { CheckValues(); });
-    });
+    RetrieveParameters(*this, kTransferLayout, [] { esquor::ReadSettings(); });
 }
 
 void EsquorDevice::WriteParameters()
