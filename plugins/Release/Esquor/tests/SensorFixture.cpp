@@ -6,6 +6,7 @@
 #include "forms/Dialogs.h"
 #include "lns/ObjectServer.h"
 #include "runtime/App.h"
+#include "lns/NetworkDb.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,9 +71,16 @@ frmMain_Form &SensorFixture::display()
     return frmMain();
 }
 
+int64_t SensorFixture::sensorId() const
+{
+    using namespace esquorsupport;
+    const QStringList order{kSiteSensor, kCompactSensor, kReflectionSensor};
+    return network.deviceIds.at(size_t(order.indexOf(deviceName)));
+}
+
 lns::CpRow SensorFixture::cp(const QString &name)
 {
-    for (const auto &o : model->deviceObjects(network.deviceId(deviceName)))
+    for (const auto &o : model->deviceObjects(sensorId()))
         for (const auto &c : model->cps(o.id))
             if (c.name == name)
                 return c;
@@ -82,7 +90,7 @@ lns::CpRow SensorFixture::cp(const QString &name)
 
 int64_t SensorFixture::nvId(const QString &name)
 {
-    for (const auto &o : model->deviceObjects(network.deviceId(deviceName)))
+    for (const auto &o : model->deviceObjects(sensorId()))
         for (const auto &n : model->nvs(o.id))
             if (n.name == name)
                 return n.id;

@@ -40,6 +40,8 @@ protected:
     EsquorDevice &device() { return dynamic_cast<EsquorDevice &>(mainDialogHooks()); }
     forms::TextBox &box(int16_t i) { return frmMain().TextBox(i); }
 
+    // The open sensor's device in the network.
+    int64_t sensorId() const;
     lns::CpRow cp(const QString &name);
     int64_t nvId(const QString &name);
     void setCpRaw(const QString &name, const QByteArray &raw) { model->setCpRaw(cp(name).id, raw, "test"); }
@@ -50,7 +52,7 @@ protected:
     QStringList messages() const;
 
     QTemporaryDir dir;
-    esquorsupport::SensorNetwork network;
+    esquorsupport::DemoNetwork network;
     lns::NetworkModel *model = nullptr;
     QString deviceName;
     std::shared_ptr<RecordingSplash> splash = std::make_shared<RecordingSplash>();
