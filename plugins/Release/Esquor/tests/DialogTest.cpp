@@ -32,6 +32,7 @@ struct LayoutCase {
     int32_t maxLength;
     const char *label3, *unit, *box3;
 };
+void PrintTo(const LayoutCase &c, std::ostream *os) { *os << c.device; }
 class LayoutTest : public DialogTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(LayoutTest, EachTemplateGetsItsLayout)
@@ -135,6 +136,7 @@ struct WideCase {
     int field;
     int32_t raw;
 };
+void PrintTo(const WideCase &c, std::ostream *os) { *os << c.device << " box " << c.box << " field " << c.field; }
 class WidthTest : public DialogTest, public ::testing::WithParamInterface<WideCase> {};
 
 TEST_P(WidthTest, ValuesBeyondTheirTwoBytesAreRefusedAndNothingIsWritten)
