@@ -2,8 +2,8 @@
 // the tests read and drive the dialog through the remote way into its forms, as a user would, and
 // look at what reached the network database through the network tool.
 #include "ArvoldProcess.h"
+#include "PlugInEndToEnd.h"
 
-#include <QDBusConnection>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -15,8 +15,6 @@ using namespace outproc_test;
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
-
-const QString kMain = QStringLiteral("frmMain");
 
 // The CPs in the order Send writes them; an array CP is written element by element.
 QStringList cpWriteOrder()
@@ -37,13 +35,13 @@ QStringList cpWriteOrder()
     return order;
 }
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public plugintest::PlugInEndToEnd {
 protected:
     void SetUp() override
     {
-        app();
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "no session bus";
+        PlugInEndToEnd::SetUp();
+        if (IsSkipped())
+            return;
         ASSERT_EQ(session.createDemoNetwork(), "");
         // Values the defaults of the template do not have, so that the pages show the device's own.
         ASSERT_TRUE(session.setCp("DefaultOn", "0 80"));
@@ -52,27 +50,7 @@ protected:
         ASSERT_TRUE(session.setCp("DaylightAppSelect", "2"));
         ASSERT_TRUE(session.setCp("ClockSceneUsed", "0 1 0 0"));
     }
-
-    // nettool configure; the dialog is shown and filled once the tool's SendCommand returned.
-    void openDialog()
-    {
-        const ToolResult r = session.configure();
-        ASSERT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
-        ASSERT_GT(session.programPid(), 0);
-        ASSERT_TRUE(forms().shown(kMain));
-    }
-    qor::forms::RemoteFormsClient &forms() { return session.forms(); }
-    QString box(int16_t i) { return forms().text(kMain, "TextBox", i); }
-    QVariant property(const QString &control, int16_t i, const QString &name) { return forms().get(kMain, control, i, name); }
-    bool applyEnabled() { return property("CommandButton", 2, "Enabled").toBool(); }
-    // The kinds and details of the journal rows after `from`, as "kind object detail".
-    QStringList journalSince(qint64 from)
-    {
-        QStringList rows;
-        for (const QJsonValue &r : session.journal(from))
-            rows << r["kind"].toString() + ' ' + r["object"].toString() + ' ' + r["detail"].toString();
-        return rows;
-    }
+    plugintest::PlugInProcess &process() override { return session; }
 
     ArvoldProcess session;
 };

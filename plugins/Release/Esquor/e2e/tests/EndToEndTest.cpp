@@ -1,9 +1,8 @@
 // Esquor end to end: the real network tool opens the real program's dialog on a light sensor of a
 // demo network, and the tests read and drive the dialog through the remote way into its forms, as
 // a user would, and look at what reached the network database through the network tool.
-#include "PlugInProcess.h"
+#include "PlugInEndToEnd.h"
 
-#include <QDBusConnection>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QtEndian>
@@ -15,7 +14,6 @@ inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdS
 
 namespace {
 
-const QString kMain = QStringLiteral("frmMain");
 const QString kInterfaceMessage = QStringLiteral("Can not access the Interface.||(Interface already in use or not present.)");
 
 // The demo sensor (demo/device.conf): the template with the reflection CP, conversion factor.
@@ -33,14 +31,9 @@ DeviceDescription siteSensor()
     return d;
 }
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public PlugInEndToEnd {
 protected:
-    void SetUp() override
-    {
-        app();
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "no session bus";
-    }
+    PlugInProcess &process() override { return *session; }
 
     // A demo network with `sensor` alone.
     void network(const DeviceDescription &sensor)
@@ -48,47 +41,22 @@ protected:
         session = std::make_unique<PlugInProcess>(sensor);
         ASSERT_EQ(session->createDemoNetwork({sensor}), "");
     }
-    // nettool configure; the dialog is shown and filled once the tool's SendCommand returned.
-    void openDialog()
-    {
-        const ToolResult r = session->configure();
-        ASSERT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
-        ASSERT_GT(session->programPid(), 0);
-        ASSERT_TRUE(forms().shown(kMain));
-    }
     void open(const DeviceDescription &sensor)
     {
         network(sensor);
         openDialog();
     }
-    // Closes the dialog as its close box does; the program ends with its window.
-    void close()
-    {
-        EXPECT_TRUE(forms().unload(kMain));
-        EXPECT_TRUE(session->waitForProgramEnd());
-    }
 
     // The calibrations are typed in the advanced frame.
     void showAdvanced() { forms().click(kMain, "ActiveBar", -1, "MainAdvanced"); }
-    qor::forms::RemoteFormsClient &forms() { return session->forms(); }
-    QString box(int16_t i) { return forms().text(kMain, "TextBox", i); }
-    QVariant property(const QString &control, int16_t i, const QString &name) { return forms().get(kMain, control, i, name); }
     QString lightLevel() { return forms().text(kMain, "txtOpLightValue", -1); }
-    bool applyEnabled() { return property("CommandButton", 2, "Enabled").toBool(); }
     QString item(const QString &name) const { return session->device().itemPath(name); }
     bool nettool(const QStringList &args) const { return session->nettool(args).exitCode == 0; }
-    // The journal rows after `from` as "kind item detail" (the item's last path part).
-    QStringList journalSince(qint64 from)
+    // The journal rows after `from`, the sensor's items by their names alone.
+    QStringList sensorJournal(qint64 from)
     {
-        QStringList rows;
-        for (const QJsonValue &r : session->journal(from))
-            rows << r["kind"].toString() + ' ' + r["object"].toString().section('/', -1) + ' ' + r["detail"].toString();
-        return rows;
-    }
-    QString systemMode()
-    {
-        const QStringList modes = journalSince(0).filter(QRegularExpression("^system-mode "));
-        return modes.isEmpty() ? QStringLiteral("0") : modes.last().section(' ', -1);
+        const DeviceDescription &d = session->device();
+        return journalSince(from).replaceInStrings(QStringLiteral("%1/%2/%3/").arg(d.subsystem, d.device, d.block), QString());
     }
 
     std::unique_ptr<PlugInProcess> session;
@@ -138,7 +106,7 @@ TEST_F(EndToEnd, EachTemplatesSensorShowsItsValuesAndSendWritesExactlyItsItemsIn
         EXPECT_EQ(lightLevel(), "N.C.");
         EXPECT_FALSE(applyEnabled());
 
-        const QString modeBefore = systemMode();
+        const QString modeBefore = lastSystemMode();
         const qint64 from = session->lastJournalId();
         showAdvanced();
         for (const auto &[index, text] : c.edits)
@@ -151,12 +119,12 @@ TEST_F(EndToEnd, EachTemplatesSensorShowsItsValuesAndSendWritesExactlyItsItemsIn
             expected.prepend("system-mode System 1");
             expected.append("system-mode System " + modeBefore);
         }
-        EXPECT_EQ(journalSince(from), expected);
+        EXPECT_EQ(sensorJournal(from), expected);
         EXPECT_EQ(session->cp("MaxSendTime"), "2 88");
         EXPECT_EQ(box(2), "60"); // read back and refilled
         EXPECT_FALSE(applyEnabled());
         EXPECT_TRUE(session->messages().isEmpty()) << session->messages().join('\n').toStdString();
-        close();
+        closeDialog();
     }
 }
 
@@ -173,7 +141,7 @@ TEST_F(EndToEnd, AValueOutOfRangeIsRefusedAndNothingIsWritten)
     forms().click(kMain, "ActiveBar", -1, "WriteParameters");
     ASSERT_EQ(session->messages().size(), 1);
     EXPECT_EQ(session->messages().last(), "One or more values read are out of range !||Please check the red marked values.");
-    EXPECT_TRUE(journalSince(from).isEmpty()) << journalSince(from).join('\n').toStdString();
+    EXPECT_TRUE(sensorJournal(from).isEmpty()) << sensorJournal(from).join('\n').toStdString();
 
     // Leaving the box corrects it with the range message.
     forms().click(kMain, "TextBox", 1);
@@ -183,9 +151,9 @@ TEST_F(EndToEnd, AValueOutOfRangeIsRefusedAndNothingIsWritten)
     EXPECT_EQ(box(0), "100");
 
     // Closing over the change asks first; Yes closes without sending.
-    close();
+    closeDialog();
     EXPECT_EQ(session->messages().size(), 3);
-    EXPECT_TRUE(journalSince(from).isEmpty());
+    EXPECT_TRUE(sensorJournal(from).isEmpty());
     EXPECT_EQ(session->cp("MinDeltaLevel"), "30");
 }
 
@@ -203,10 +171,10 @@ TEST_F(EndToEnd, ACpWriteTheDeviceRefusesIsNamedOnceAndStaysAChange)
     // Written twice, named once; the dialog shows what the device holds and Apply stays on.
     EXPECT_EQ(session->messages(), QStringList{"Some Parameters could not be sent to LightSensor :||FieldCalibration||"
                                                "The dialog shows the values the device holds now."});
-    EXPECT_TRUE(journalSince(from).filter("FieldCalibration").isEmpty());
+    EXPECT_TRUE(sensorJournal(from).filter("FieldCalibration").isEmpty());
     EXPECT_EQ(box(3), "350");
     EXPECT_TRUE(applyEnabled());
-    close();
+    closeDialog();
 }
 
 TEST_F(EndToEnd, AParameterFileHoldsTheRecordAndLoadsBack)
@@ -238,7 +206,7 @@ TEST_F(EndToEnd, AParameterFileHoldsTheRecordAndLoadsBack)
     QFile again(second);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), saved);
-    close();
+    closeDialog();
 }
 
 TEST_F(EndToEnd, TheLightLevelWrittenByTheNetworkToolShowsLiveWithoutMarkingAChange)
@@ -256,7 +224,7 @@ TEST_F(EndToEnd, TheLightLevelWrittenByTheNetworkToolShowsLiveWithoutMarkingACha
     const qint64 from = session->lastJournalId();
     forms().click(kMain, "CommandButton", 0);
     EXPECT_TRUE(session->waitForProgramEnd());
-    EXPECT_TRUE(journalSince(from).isEmpty());
+    EXPECT_TRUE(sensorJournal(from).isEmpty());
     EXPECT_TRUE(session->messages().isEmpty());
 }
 
@@ -279,6 +247,6 @@ TEST_F(EndToEnd, AnOffLineStartSaysTheInterfaceCannotBeReached)
         EXPECT_FALSE(applyEnabled());
         forms().click(kMain, "ActiveBar", -1, "ReadParameters");
         EXPECT_EQ(session->messages(), QStringList(c.afterRetrieve, kInterfaceMessage));
-        close();
+        closeDialog();
     }
 }
