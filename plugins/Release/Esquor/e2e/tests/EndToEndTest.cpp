@@ -31,7 +31,7 @@ DeviceDescription siteSensor()
     return d;
 }
 
-class EndToEnd : public PlugInEndToEnd {
+class EsquorEndToEnd : public PlugInEndToEnd {
 protected:
     PlugInProcess &process() override { return *session; }
 
@@ -68,7 +68,7 @@ protected:
 // reflection CP the system's mode is 1 around the writes and the typed conversion factor goes out
 // twice; on the site-calibration sensor NVs 2 and 3 carry the reflection and the factory
 // calibration and nothing brackets the writes.
-TEST_F(EndToEnd, EachTemplatesSensorShowsItsValuesAndSendWritesExactlyItsItemsInOrder)
+TEST_F(EsquorEndToEnd, EachTemplatesSensorShowsItsValuesAndSendWritesExactlyItsItemsInOrder)
 {
     struct Case {
         DeviceDescription sensor;
@@ -128,7 +128,7 @@ TEST_F(EndToEnd, EachTemplatesSensorShowsItsValuesAndSendWritesExactlyItsItemsIn
     }
 }
 
-TEST_F(EndToEnd, AValueOutOfRangeIsRefusedAndNothingIsWritten)
+TEST_F(EsquorEndToEnd, AValueOutOfRangeIsRefusedAndNothingIsWritten)
 {
     network(demoSensor());
     session->scriptAnswers({"ok", "ok", "yes"});
@@ -157,7 +157,7 @@ TEST_F(EndToEnd, AValueOutOfRangeIsRefusedAndNothingIsWritten)
     EXPECT_EQ(session->cp("MinDeltaLevel"), "30");
 }
 
-TEST_F(EndToEnd, ACpWriteTheDeviceRefusesIsNamedOnceAndStaysAChange)
+TEST_F(EsquorEndToEnd, ACpWriteTheDeviceRefusesIsNamedOnceAndStaysAChange)
 {
     network(demoSensor());
     session->scriptAnswers({"ok", "yes"});
@@ -177,7 +177,7 @@ TEST_F(EndToEnd, ACpWriteTheDeviceRefusesIsNamedOnceAndStaysAChange)
     closeDialog();
 }
 
-TEST_F(EndToEnd, AParameterFileHoldsTheRecordAndLoadsBack)
+TEST_F(EsquorEndToEnd, AParameterFileHoldsTheRecordAndLoadsBack)
 {
     network(demoSensor());
     const QString first = session->filePath("first.dat"), second = session->filePath("second.dat");
@@ -209,7 +209,7 @@ TEST_F(EndToEnd, AParameterFileHoldsTheRecordAndLoadsBack)
     closeDialog();
 }
 
-TEST_F(EndToEnd, TheLightLevelWrittenByTheNetworkToolShowsLiveWithoutMarkingAChange)
+TEST_F(EsquorEndToEnd, TheLightLevelWrittenByTheNetworkToolShowsLiveWithoutMarkingAChange)
 {
     open(demoSensor());
     const QString level = item("nvoLuxLevel");
@@ -231,7 +231,7 @@ TEST_F(EndToEnd, TheLightLevelWrittenByTheNetworkToolShowsLiveWithoutMarkingACha
 // The system's mode cannot be put when the dialog starts monitoring the light level: the interface
 // message follows the fill. With the reflection CP it stands for the session and comes again after
 // every retrieve; the site-calibration sensor says it once.
-TEST_F(EndToEnd, AnOffLineStartSaysTheInterfaceCannotBeReached)
+TEST_F(EsquorEndToEnd, AnOffLineStartSaysTheInterfaceCannotBeReached)
 {
     struct Case {
         DeviceDescription sensor;
