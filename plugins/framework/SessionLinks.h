@@ -2,18 +2,21 @@
 #include <cstdint>
 #include <functional>
 
-// The session procedures of M_PlugIn that a program may supply as its own: the process entry (Main)
-// and the about window (ShowAbout), which the main dialog's about entry calls. The start-up code
-// installs the framework's where the program has none; until then the about entry does nothing.
+// The session procedure of M_PlugIn that the main dialog's about entry calls (ShowAbout), installed
+// by the start-up code; until then the entry does nothing. And how the program ends at once as a
+// normal exit (OK of the second-revision dialogs).
 namespace qor::framework {
 
 struct SessionLinks {
-    // The process entry; none: the framework's Main.
-    std::function<void()> main;
     // ShowAbout with the about window's form type (0: about, without registration buttons).
     std::function<void(int16_t formType)> showAbout;
+    // Ends the program; unset, the event loops end and the program returns with exit code 0.
+    std::function<void()> endProgram;
 };
 
 SessionLinks &sessionLinks();
+
+// Ends the program as a normal exit (not the error manager's "end"), through the link when set.
+void endProgramNormally();
 
 } // namespace qor::framework

@@ -1,4 +1,5 @@
 #include "EsquorSettings.h"
+#include "Startup.h"
 
 namespace esquor {
 
@@ -17,6 +18,9 @@ qor::framework::PlugInSettings esquorSettings()
     s.shell.dialogWidth = 4800;
     s.shell.pageTags = {QStringLiteral("1000/1001"), QStringLiteral("1002/1003")};
     s.shell.activePageLeft = 200;
+    // Its own process entry and about window; the first revision's InitApp.
+    s.ownStartUp.Main = &Main;
+    s.ownStartUp.ShowAbout = &ShowAbout;
     // The maker's LonMark manufacturer id (fictional, as the maker is).
     s.manufacturerId = QStringLiteral("9FFFF1");
     return s;

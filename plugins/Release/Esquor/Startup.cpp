@@ -5,7 +5,6 @@
 #include "M_Resources.h"
 #include "PlugInSettings.h"
 #include "Registration.h"
-#include "SessionLinks.h"
 #include "SessionState.h"
 #include "frmMain.h"
 
@@ -161,12 +160,6 @@ int32_t ShowAbout(int32_t FormType)
                                f.step(++line, [&] { about().QorAboutShow(); });
                                f.step(++line, [&] { f.result = about().QorAboutResult(); });
                            });
-}
-
-void installStartup()
-{
-    sessionLinks().main = [] { Main(); };
-    sessionLinks().showAbout = [](int16_t formType) { ShowAbout(formType); };
 }
 
 } // namespace esquor

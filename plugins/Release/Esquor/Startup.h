@@ -18,7 +18,4 @@ void EndApp();
 // pictures; returns its result (QorAboutResultRegistry when the Registry button closed it).
 int32_t ShowAbout(int32_t FormType);
 
-// Makes these the program's start-up procedures (before the framework runs the program).
-void installStartup();
-
 } // namespace esquor

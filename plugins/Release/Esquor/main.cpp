@@ -1,6 +1,5 @@
 #include "EsquorDevice.h"
 #include "EsquorSettings.h"
-#include "Startup.h"
 
 #include "PlugInProgram.h"
 
@@ -10,6 +9,5 @@
 // start-up procedures; the device code supplies the settings and the dialog's hooks.
 int main(int argc, char **argv)
 {
-    esquor::installStartup();
     return qor::framework::runPlugInProgram(argc, argv, esquor::esquorSettings(), std::make_shared<esquor::EsquorDevice>());
 }
