@@ -78,7 +78,6 @@ bool boxHasText(int16_t index) { return !frmMain().TextBox(index).text().isEmpty
 
 void EsquorDevice::Display()
 {
-    bool completed = false;
     traced(proc("Display", "Public Sub Display()"), [&](auto &f) {
         M_PlugInState &s = plugIn();
         SensorSession &sensorSession = sensor();
@@ -128,18 +127,7 @@ void EsquorDevice::Display()
         // as painting waits for the event loop.
         f.step(11, [&] { frmMain().show(); });
         f.step(12, [&] { SetGeneralControls(); });
-        completed = true;
     });
-    // A dialog that could not be opened ends the session: no splash window, LNS network or
-    // process is left behind.
-    if (!completed && !plugIn().lifecycle.ended)
-        ignoring([](auto &f) {
-            f.step([] {
-                if (plugIn().gSplScr)
-                    plugIn().gSplScr->QorSplashHide();
-            });
-            f.step([] { EndApp(); });
-        });
 }
 
 void EsquorDevice::ReadParameters()

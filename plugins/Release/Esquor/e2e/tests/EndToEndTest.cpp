@@ -3,9 +3,14 @@
 // a user would, and look at what reached the network database through the network tool.
 #include "PlugInEndToEnd.h"
 
+#include "automation/ScopeGuard.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QtEndian>
+#include <csignal>
 
 using namespace plugintest;
 using namespace outproc_test;
@@ -249,4 +254,36 @@ TEST_F(EsquorEndToEnd, AnOffLineStartSaysTheInterfaceCannotBeReached)
         EXPECT_EQ(session->messages(), QStringList(c.afterRetrieve, kInterfaceMessage));
         closeDialog();
     }
+}
+
+// Taking the block's NV collection for the light level fails once: Display reports it and, once
+// the user leaves the error dialog, is left before it showed the dialog. The session ends with the
+// command, and the process with it.
+TEST_F(EsquorEndToEnd, ADisplayLeftBeforeTheDialogShowedEndsTheProcess)
+{
+    network(demoSensor());
+    const QString block = item(QStringLiteral("x")).section(u'/', 0, -2);
+    ASSERT_TRUE(nettool({"fault-add", "--object", block, "--access", "get", "--times", "1", "lonmark-object", "11", "5"}));
+    QProcess host;
+    host.setProcessEnvironment(session->environment());
+    const DeviceDescription &d = session->device();
+    host.start(PlugInProcess::program("qor-nettool"),
+               {"configure", d.classId, d.configurePath(), "--program", PlugInProcess::program(d.program)});
+    ASSERT_TRUE(host.waitForStarted());
+    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    ASSERT_TRUE(waitUntil([&] { return bus->isServiceRegistered(d.classId).value(); }, 20000));
+    const auto pid = bus->servicePid(d.classId);
+    ASSERT_TRUE(pid.isValid());
+    // A program that did not end is not left behind.
+    qor::ScopeGuard ended([&] {
+        if (!processEnded(pid.value()))
+            ::kill(pid_t(pid.value()), SIGKILL);
+    });
+    ASSERT_TRUE(waitUntil([&] { return forms().shown("frmError"); }, 20000));
+    EXPECT_FALSE(forms().shown(kMain));
+    forms().click("frmError", "cmdGoFurther");
+    ASSERT_TRUE(host.waitForFinished(20000));
+    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
+    EXPECT_TRUE(session->waitForProgramEnd());
+    EXPECT_TRUE(waitUntil([&] { return processEnded(pid.value()); }, 20000)) << "the program is still running";
 }
