@@ -18,6 +18,7 @@ qor::framework::PlugInSettings esquorSettings()
     s.shell.dialogWidth = 4800;
     s.shell.pageTags = {QStringLiteral("1000/1001"), QStringLiteral("1002/1003")};
     s.shell.activePageLeft = 200;
+    s.shell.upDownFocus = qor::framework::UpDownFocus::Stays;
     // Its own process entry and about window; the first revision's InitApp.
     s.ownStartUp.Main = &Main;
     s.ownStartUp.ShowAbout = &ShowAbout;

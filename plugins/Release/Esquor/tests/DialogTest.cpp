@@ -11,7 +11,9 @@
 #include "forms/UserInput.h"
 #include "lns/NetworkModel.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QTest>
 
 using namespace esquortest;
 using namespace esquorsupport;
@@ -238,7 +240,6 @@ TEST_F(DialogTest, AParameterFileKeepsItsReservedFieldAndEmptiesTheFactoryBox)
     CpMirrorVar()[FactoryCalibration] = 900;
     const QString saved = dir.filePath("saved.dat");
     WriteParameterFile(saved);
-    const CpMirrorRecord written = CpMirrorVar();
 
     box(5).setText("300");
     dialogs->answer(6); // load over the typed value
@@ -262,4 +263,21 @@ TEST_F(DialogTest, EachAdvancedClickFlipsTheMarkAndTheFrame)
         EXPECT_EQ(tool.checked, expected);
         EXPECT_EQ(frmMain().control("fraAdvanced").visible(), expected);
     }
+}
+
+TEST_F(DialogTest, AnUpDownPressStepsItsBoxWhileTheFocusStaysWhereItWas)
+{
+    open(kReflectionSensor);
+    frmMain_Form &form = display();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
+    QApplication::setActiveWindow(form.window());
+    box(0).setFocus();
+    ASSERT_TRUE(box(0).hasFocus());
+    forms::Control &upDown = form.control("ctrUpDown", 2);
+    const float x = upDown.width() / 2, y = upDown.height() / 4; // the upper half
+    upDown.raiseMouse(0, 1, 0, x, y);
+    upDown.raiseMouse(2, 1, 0, x, y);
+    EXPECT_EQ(box(2).text(), "61");
+    EXPECT_TRUE(box(0).hasFocus());
+    EXPECT_FALSE(box(2).hasFocus());
 }
