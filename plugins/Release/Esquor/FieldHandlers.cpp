@@ -6,6 +6,7 @@
 #include "ValueBoxes.h"
 
 #include "M_Resources.h"
+#include "SessionState.h"
 #include "TransferSupport.h"
 #include "ValueEntry.h"
 #include "frmMain.h"
@@ -59,17 +60,24 @@ VbBool EsquorDevice::CheckValues()
     const CpMirrorRecord &r = CpMirrorVar();
     frmMain_Form &form = frmMain();
     VbBool invalid = VbFalse;
+    // A field the device could not be read for is not sent, so its stand-in value is not checked:
+    // it would refuse the send of what the user did enter.
+    const UnreadFields &unread = plugIn().unreadFields;
+    auto check = [&](int16_t box, int field, int32_t min, int32_t max) {
+        if (!unread.isUnread(&r.values[size_t(field)]))
+            markInvalidValue(form.TextBox(box), r[field], min, max, invalid);
+    };
     for (int16_t i = 0; i < kValueBoxCount; ++i)
         if (const auto b = boxOf(i); b && b->recordRange)
-            markInvalidValue(form.TextBox(i), r[b->field], b->recordRange->first, b->recordRange->second, invalid);
+            check(i, b->field, b->recordRange->first, b->recordRange->second);
     // What goes to the device must fit its two bytes: the reflection factor always, the field and
     // factory calibrations when their boxes send them. Nothing is wrapped.
     constexpr int32_t kTwoBytes = 65535;
-    markInvalidValue(form.TextBox(kReflectionBox), r[ReflectionFactor], 0, kTwoBytes, invalid);
+    check(kReflectionBox, ReflectionFactor, 0, kTwoBytes);
     if (sensor().layout == Layout::SiteCalibration && !isEmpty(kFieldCalibrationBox))
-        markInvalidValue(form.TextBox(kFieldCalibrationBox), r[FieldCalibration], 0, kTwoBytes, invalid);
+        check(kFieldCalibrationBox, FieldCalibration, 0, kTwoBytes);
     if (!isEmpty(kFactoryCalibrationBox))
-        markInvalidValue(form.TextBox(kFactoryCalibrationBox), r[FactoryCalibration], 0, kTwoBytes, invalid);
+        check(kFactoryCalibrationBox, FactoryCalibration, 0, kTwoBytes);
     if (!invalid.isTrue())
         return VbTrue;
     forms::msgBox(gLoadResString(1420, 1), forms::MsgBoxStyle::Critical, form.caption());

@@ -19,6 +19,7 @@
 #include "SkippingFailures.h"
 #include "automation/ErrorFrame.h"
 #include "forms/Buttons.h"
+#include "forms/Colors.h"
 #include "forms/Dialogs.h"
 #include "forms/Labels.h"
 #include "forms/ProgressBar.h"
@@ -137,7 +138,7 @@ void EsquorDevice::ReadParameters()
 
 void EsquorDevice::WriteParameters()
 {
-    FailedCpWrites failed;
+    CpWriteResults written;
     traced(proc("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
         bool valid = true;
         f.step(1, [&] { valid = CheckValues().isTrue(); });
@@ -153,7 +154,7 @@ void EsquorDevice::WriteParameters()
             f.step(3, [&] { mode.set(); });
         }
         f.step(4, [&] { busy.show(gLoadResString(1500, 1)); });
-        f.step(5, [&] { failed = WriteSettings(boxHasText(kFieldCalibrationBox), boxHasText(kFactoryCalibrationBox)); });
+        f.step(5, [&] { written = WriteSettings(boxHasText(kFieldCalibrationBox), boxHasText(kFactoryCalibrationBox)); });
         f.step(6, [&] {
             frmMain().setStatusText(gLoadResString(1501, 2));
             esquor::ReadSettings();
@@ -162,8 +163,31 @@ void EsquorDevice::WriteParameters()
         f.step(7, [&] { busy.end(); });
         mode.restore();
     });
-    failed.reportAfterReadBack();
+    // After the read-back: what the device did not take stays an edit to send; then the CPs left
+    // out because their values were not read are named.
+    written.reportAfterReadBack();
 }
+
+namespace {
+// Marks the boxes whose fields the device could not be read for, and takes the mark off the boxes
+// whose fields are known again, unless the value shown is outside the box's range. The site
+// calibration's field calibration box shows no value: only what is typed into it is sent.
+void showUnreadMarks()
+{
+    const UnreadFields &unread = plugIn().unreadFields;
+    const CpMirrorRecord &r = CpMirrorVar();
+    const Layout layout = sensor().layout;
+    for (int16_t i = 0; i < kValueBoxCount; ++i) {
+        const auto b = valueBox(i, layout);
+        if (!b || (layout == Layout::SiteCalibration && i == kFieldCalibrationBox))
+            continue;
+        const int32_t &field = r.values[size_t(b->field)];
+        const double shown = double(field) / b->factor;
+        const bool invalid = shown < b->entryMin || shown > b->entryMax;
+        showUnreadMark(frmMain().TextBox(i), unread.isUnread(&field), invalid, forms::SysColor::ButtonText);
+    }
+}
+} // namespace
 
 void EsquorDevice::SetGeneralControls()
 {
@@ -172,6 +196,8 @@ void EsquorDevice::SetGeneralControls()
     const SensorSession &s = sensor();
     const bool reflection = s.gReflectionCpFound.isTrue();
     {
+        // Showing a value is no entry of it: the fill makes no unread field known.
+        UnreadFields::Filling unreadKept(plugIn().unreadFields);
         m_filling = true;
         struct Done {
             bool &flag;
@@ -188,6 +214,7 @@ void EsquorDevice::SetGeneralControls()
         if (!factory.text().isEmpty() && leadingValue(factory.text(), true) != double(r[FactoryCalibration]))
             factory.setText(QString());
     }
+    showUnreadMarks();
     MainDialogValues &values = mainDialogValues();
     if (values.gInterfaceError.isTrue())
         critical(1524);

@@ -97,7 +97,7 @@ void ReadCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, int
     qor::framework::ReadCp(ConfigProperty, CpMirrorVar, Length, VbFalse, Progress, SplashProgress);
 }
 
-bool WriteCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, int16_t Progress)
+CpWrite WriteCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, int16_t Progress)
 {
     return qor::framework::WriteCp(ConfigProperty, CpMirrorVar, Length, VbFalse, Progress);
 }
@@ -135,19 +135,20 @@ void ReadSettings()
     });
 }
 
-FailedCpWrites WriteSettings(bool fieldCalibrationTyped, bool factoryCalibrationTyped)
+CpWriteResults WriteSettings(bool fieldCalibrationTyped, bool factoryCalibrationTyped)
 {
     if (traceHook())
         traceHook()(QStringLiteral("[M_PlugIn] Public Sub WriteSettings()"));
     SensorSession &s = sensor();
     CpMirrorRecord &r = CpMirrorVar();
-    FailedCpWrites failed;
+    CpWriteResults results;
     auto write = [&](Cp cp, int16_t progress) {
         const CpDescriptor &d = kCps[size_t(cp)];
         const QString name = QString::fromLatin1(d.name);
-        const bool written = WriteCp(s.cps[size_t(cp)], r[d.field], d.bytes, progress);
-        if (!failed.names().contains(name))
-            failed.note(written, name);
+        const CpWrite result = WriteCp(s.cps[size_t(cp)], r[d.field], d.bytes, progress);
+        // The field calibration can go out twice: it is named once.
+        if (!results.failed().contains(name) && !results.leftOut().contains(name))
+            results.note(result, name);
     };
     write(CpMinDeltaLevel, 15);
     write(CpMinSendTime, 30);
@@ -175,7 +176,7 @@ FailedCpWrites WriteSettings(bool fieldCalibrationTyped, bool factoryCalibration
     if (fieldCalibrationTyped)
         write(CpFieldCalibration, 95);
     dialogProgress(100);
-    return failed;
+    return results;
 }
 
 } // namespace esquor

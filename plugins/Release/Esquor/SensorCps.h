@@ -61,13 +61,14 @@ void CheckCp();
 // window's progress (-1 leaves a bar alone). Failures go to the error manager.
 void ReadCp(qor::ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, int16_t Progress = -1,
             int16_t SplashProgress = -1);
-// One CP from CpMirrorVar; failures are passed over. True when the value reached the CP.
-bool WriteCp(qor::ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, int16_t Progress = -1);
+// One CP from CpMirrorVar; failures are passed over; an unread field is left out.
+qor::framework::CpWrite WriteCp(qor::ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, int16_t Progress = -1);
 // Reads the device into the record.
 void ReadSettings();
-// Writes the record to the device; the CPs whose write failed, each once. `fieldCalibrationTyped`
-// and `factoryCalibrationTyped` say whether boxes 3 and 5 hold text.
-qor::framework::FailedCpWrites WriteSettings(bool fieldCalibrationTyped, bool factoryCalibrationTyped);
+// Writes the record to the device; a CP whose field was not read is left out. The result names the
+// CPs whose write failed and those left out, each once. `fieldCalibrationTyped` and
+// `factoryCalibrationTyped` say whether boxes 3 and 5 hold text.
+qor::framework::CpWriteResults WriteSettings(bool fieldCalibrationTyped, bool factoryCalibrationTyped);
 // Two 2-byte words as one raw text of four bytes (300, 1 -> "1\t44\t0\t1").
 QString DecPairToTabString(int32_t First, int32_t Second);
 

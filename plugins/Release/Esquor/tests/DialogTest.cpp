@@ -184,6 +184,35 @@ TEST_F(DialogTest, AFailedCpWriteIsNamedAndTheChangeStays)
     EXPECT_TRUE(frmMain().enabled());
 }
 
+// A sensor none of whose CPs can be read: the boxes showing them are marked, a send writes only
+// what the user typed and names the CPs it left out once. The zeros standing in for the unread
+// values are outside their ranges: they are not checked, since they are not sent.
+TEST_F(DialogTest, AnUnreadableSensorGetsOnlyTheTypedValueAndTheRestIsNamedOnce)
+{
+    open(kReflectionSensor);
+    model->addFault(lns::FaultRow{0, "cp", 0, "5", "get", 70, -1});
+    display();
+    ASSERT_FALSE(reported.empty());
+    auto marked = [&] {
+        QList<int> out;
+        for (int16_t i = 0; i < 6; ++i)
+            if (box(i).foreColor() == kRed)
+                out << i;
+        return out;
+    };
+    EXPECT_EQ(marked(), (QList<int>{0, 1, 2, 3, 4}));
+
+    box(1).setText("2");
+    EXPECT_EQ(marked(), (QList<int>{0, 2, 3, 4}));
+    const int64_t from = lastJournalId();
+    device().WriteParameters();
+    EXPECT_EQ(writesSince(from).filter("write"), QStringList{"cp-write MinSendTime 00 14"});
+    ASSERT_EQ(messages().size(), 1) << messages().join('\n').toStdString();
+    EXPECT_EQ(messages()[0], "Some Parameters were not sent to LightSensor, since their values could not be read from "
+                             "it :||MinDeltaLevel, MaxSendTime, ReflectionFactor, FieldCalibration||Retrieve them "
+                             "again, enter them or load a Parameter File to send them.");
+}
+
 TEST_F(DialogTest, ASendLeftThroughTheErrorManagerGivesTheDialogAndModeBack)
 {
     open(kReflectionSensor);

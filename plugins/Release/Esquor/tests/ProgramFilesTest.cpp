@@ -60,7 +60,7 @@ TEST(ProgramFiles, StringTableAndPictures)
 {
     qor::sys::ResourceSet res(QStringLiteral(":/Esquor"));
     for (int id : {1030, 1031, 1032, 1033, 1034, 1039, 1040, 1041, 1100, 1101, 1402, 1403, 1404, 1405, 1406, 1420, 1448,
-                   1507, 1518, 1523, 1524, 1830, 1845})
+                   1507, 1518, 1519, 1523, 1524, 1830, 1845})
         EXPECT_TRUE(res.findString(id).has_value()) << id;
     // The install window's tool tips have no text.
     EXPECT_FALSE(res.findString(1841).has_value());

@@ -107,7 +107,7 @@ TEST_F(TransferTest, SiteCalibrationWritesTheCalibrationsOnlyWhenTyped)
     };
     for (const Case &c : cases) {
         const int64_t from = lastJournalId();
-        EXPECT_TRUE(WriteSettings(c.fieldTyped, c.factoryTyped).names().isEmpty());
+        EXPECT_TRUE(WriteSettings(c.fieldTyped, c.factoryTyped).failed().isEmpty());
         EXPECT_EQ(writesSince(from), c.writes) << c.fieldTyped;
         EXPECT_FALSE(sensor().gNvAccessError.isTrue());
     }
@@ -162,5 +162,5 @@ TEST_F(TransferTest, AFailedCpWriteIsNamedOnceAlthoughWrittenTwice)
 {
     bind(kReflectionSensor);
     model->addFault(lns::FaultRow{0, "cp", cp("FieldCalibration").id, "5", "put", 70, -1});
-    EXPECT_EQ(WriteSettings(true, false).names(), QStringList{"FieldCalibration"});
+    EXPECT_EQ(WriteSettings(true, false).failed(), QStringList{"FieldCalibration"});
 }
