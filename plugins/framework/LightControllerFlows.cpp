@@ -20,7 +20,7 @@
 namespace qor::framework {
 
 namespace {
-constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2, kDeviceMode = 7, kDeviceCall38 = 38;
+constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2, kDeviceMode = 7;
 constexpr DispId kLonMarkObjectNvs = 11, kNvsItem = 4;
 // The status line beside the progress bar while a transfer runs, and "Finished !" at its end.
 constexpr TransferScope::Layout kTransferLayout{2520, 120, true};
@@ -93,34 +93,7 @@ void LightControllerHooks::endOfFill()
 
 void LightControllerHooks::ReadParameters()
 {
-    traced(proc("ReadParameters", "Private Sub ReadParameters()"), [&](auto &f) {
-        // Only a Yes, or no question at all, goes on: a failing question ends the retrieval too.
-        bool retrieve = false;
-        f.step(1, [&] {
-            using namespace forms::MsgBoxStyle;
-            if (frmMain().changedFlag()) {
-                QString text = fillPlaceHolders(gLoadResString(1428, 1), {Variant(lonMarkObjectName())});
-                if (forms::msgBox(text, YesNo | Question | DefaultButton2, frmMain().caption()) != forms::MsgBoxResult::Yes)
-                    return;
-            }
-            retrieve = true;
-        });
-        if (!retrieve)
-            return;
-        TransferScope busy(kTransferLayout);
-        f.step(2, [&] {
-            busy.hourglass();
-            busy.show(gLoadResString(1501, 1));
-        });
-        f.ignoreErrors();
-        f.step([&] {
-            if (LcaGetState(plugIn().gAppDevice) != -1)
-                object(plugIn().gAppDevice).call(kDeviceCall38, Args{Variant(int16_t(1))});
-        });
-        f.step([&] { ReadSettings(); });
-        f.step([&] { SetGeneralControls(); });
-        f.step([&] { CheckValues(); });
-    });
+    RetrieveParameters(*this, kTransferLayout, [this] { ReadSettings(); });
 }
 
 void LightControllerHooks::WriteParameters()
