@@ -29,9 +29,11 @@ private:
 
 // The LNS system's mode property (member 5 of gSystem) at 1 while CPs are written, its kept value
 // back on every way out. keep() and set() are two statements: a mode that cannot be read is kept
-// as 0; what is set is restored, errors ignored.
+// as 0, or, with `restoreUnread` false, not restored at all (no value is known to give back);
+// what is set is restored, errors ignored.
 class SystemModeBracket {
 public:
+    explicit SystemModeBracket(bool restoreUnread = true) : m_restoreUnread(restoreUnread) {}
     void keep();
     void set();
     void restore();
@@ -39,6 +41,8 @@ public:
 
 private:
     int16_t m_kept = 0;
+    bool m_keptRead = false;
+    bool m_restoreUnread;
     bool m_set = false;
 };
 

@@ -48,6 +48,19 @@ double leadingValue(const QString &Text, bool CommaAsPoint)
     }
 }
 
+double plainValue(const QString &Text)
+{
+    QString text = Text;
+    text = library(plugIn().gStrUtl).QorGetCommaValue(text);
+    try {
+        return rt::readPlainDecimal(text);
+    } catch (const VbError &e) {
+        if (e.number() != ErrNo::Overflow)
+            throw;
+        return std::numeric_limits<double>::max();
+    }
+}
+
 int32_t deviceValue(double V, int32_t Factor)
 {
     const double product = std::clamp(V * double(Factor), rt::kInt32Min, rt::kInt32Max);

@@ -1,0 +1,29 @@
+#include "BelrixSettings.h"
+
+namespace belrix {
+
+qor::framework::PlugInSettings belrixSettings()
+{
+    qor::framework::PlugInSettings s;
+    s.projectName = QStringLiteral("VarnelBelrix");
+    s.programName = QStringLiteral("Belrix");
+    s.productName = QStringLiteral("Temperature Sensor");
+    s.majorVersion = 1;
+    s.minorVersion = 0;
+    s.build = 1001;
+    s.headerName = QStringLiteral("Varnel Belrix");
+    s.resourceRoot = QStringLiteral(":/Belrix");
+    s.helpFile = QStringLiteral("Belrix.html");
+    s.splash.progressBarLeft = 4050;
+    s.splash.progressBarTop = 3670;
+    s.splash.license3Left = 4050;
+    s.splash.license3Top = 3400;
+    s.shell = qor::framework::ShellLayout::secondRevision();
+    s.shell.dialogWidth = 4500;
+    s.shell.pageTags = {QStringLiteral("1000/1001"), QStringLiteral("1002/1003")};
+    // The maker's LonMark manufacturer id (fictional, as the maker is).
+    s.manufacturerId = QStringLiteral("9FFFF1");
+    return s;
+}
+
+} // namespace belrix

@@ -1,0 +1,165 @@
+// The temperature sensor's dialog flows: opening the dialog on a configuration request, retrieving
+// the parameters again, and sending them with their read-back.
+#include "BelrixDevice.h"
+
+#include "CpMirror.h"
+#include "CpTransfer.h"
+
+#include "CpAccessRev2.h"
+#include "DialogFlags.h"
+#include "LibraryRef.h"
+#include "M_Resources.h"
+#include "SessionState.h"
+#include "TransferSupport.h"
+#include "frmLNS.h"
+#include "frmMain.h"
+
+#include "SkippingFailures.h"
+#include "automation/ErrorFrame.h"
+#include "forms/Buttons.h"
+#include "forms/Dialogs.h"
+#include "forms/ProgressBar.h"
+#include "forms/StatusBar.h"
+
+#include "Qor_SplScr.h"
+
+namespace belrix {
+
+using namespace qor;
+using namespace qor::framework;
+
+namespace {
+constexpr DispId kSystemMode = 5, kDeviceName = 1, kLonMarkObjectName = 2, kLonMarkObjectNvs = 11, kNvsItem = 4;
+// While a transfer runs the status panel stands beside the progress bar; afterwards it is as wide
+// as the dialog less 60 twips. The transfers write their own status texts.
+constexpr TransferScope::Layout kTransferLayout{2550, 60, false};
+
+Procedure proc(const char *name, const char *head)
+{
+    return {QStringLiteral("frmMain"), QString::fromLatin1(name), QStringLiteral("[frmMain] %1").arg(QString::fromLatin1(head))};
+}
+
+QString lonMarkObjectName() { return object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); }
+
+void setStatusWidth(float width) { frmMain().StatusBar().panels()[1].put(QStringLiteral("Width"), Variant(double(width))); }
+} // namespace
+
+void BelrixDevice::Display()
+{
+    traced(proc("Display", "Public Sub Display()"), [&](auto &f) {
+        M_PlugInState &s = plugIn();
+        f.step(1, [&] { library(s.gSplScr).QorSplashLicense3Text(gLoadResString(1501, 1)); });
+        f.step(2, [&] {
+            if (s.gDeviceFound.isTrue())
+                frmMain().setCaption(object(s.gAppDevice).get(kDeviceName).toString() + QStringLiteral(" / ") +
+                                     lonMarkObjectName());
+        });
+        f.step(3, [&] {
+            gOnLine = VbTrue;
+            gDisplayBusy = VbTrue;
+        });
+        // The system refusing the mode property is no error: the dialog runs without live values.
+        f.step(4, [&] {
+            const bool online = skippingFailures<bool>([&](auto &g) {
+                g.step([&] {
+                    object(s.gSystem).put(kSystemMode, Variant(int16_t(0)));
+                    g.result = true;
+                });
+            });
+            gOnLine = VbBool::fromBool(online);
+        });
+        f.step(5, [&] { FetchCPs(); });
+        f.step(6, [&] {
+            frmMain().ProgressBar().setVisible(false);
+            setStatusWidth(frmMain().width() - 60);
+        });
+        f.step(7, [&] {
+            if (!gOnLine.isTrue())
+                return;
+            gDisplayBusy = VbFalse;
+            ObjectRef nvs = object(s.gLonMarkObject).get(kLonMarkObjectNvs).toObject();
+            Args item{Variant(kTemperatureNvItem)};
+            s.gMonitoredNv = object(nvs).get(kNvsItem, item).toObject();
+            library(s.gSplScr).QorSplashProgressBarValue(90);
+            frmLNS().lns_OnNetworkVariableUpdate = [this](int32_t, const QString &, const ObjectRef &) {
+                lns_OnNetworkVariableUpdate();
+            };
+            rev2::ActivateBoundUpdate(s.gMonitoredNv, kTemperatureTag, VbTrue);
+            library(s.gSplScr).QorSplashProgressBarValue(100);
+        });
+        f.step(8, [&] { gLoadResStringsToForm(frmMain()); });
+        f.step(9, [&] { belrix::ReadSettings(1); });
+        f.step(10, [&] { library(s.gSplScr).QorSplashProgressBarValue(100); });
+        f.step(11, [&] { SetGeneralControls(); });
+        f.step(12, [&] { library(s.gSplScr).QorSplashHide(); });
+        f.step(13, [&] { frmMain().show(); });
+    });
+}
+
+void BelrixDevice::ReadParameters()
+{
+    traced(proc("ReadParameters", "Private Sub ReadParameters()"), [&](auto &f) {
+        bool retrieve = false;
+        f.step(1, [&] {
+            using namespace forms::MsgBoxStyle;
+            if (frmMain().changedFlag()) {
+                const QString text = fillPlaceHolders(gLoadResString(1428, 1), {Variant(lonMarkObjectName())});
+                if (forms::msgBox(text, YesNo | DefaultButton2 | Question, frmMain().caption()) != forms::MsgBoxResult::Yes)
+                    return;
+            }
+            retrieve = true;
+        });
+        if (!retrieve)
+            return;
+        TransferScope busy(kTransferLayout);
+        f.step(2, [&] {
+            busy.hourglass();
+            busy.show(gLoadResString(1501, 1));
+        });
+        f.ignoreErrors();
+        f.step([&] { belrix::ReadSettings(1); });
+        f.step([&] { CheckValues(); });
+        f.step([&] { SetGeneralControls(); });
+        f.step([&] {
+            frmMain().setChangedFlag(false);
+            frmMain().CommandButton(2).setEnabled(false);
+        });
+    });
+}
+
+void BelrixDevice::WriteParameters()
+{
+    FailedCpWrites failed;
+    traced(proc("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
+        bool valid = true;
+        f.step(1, [&] { valid = CheckValues().isTrue(); });
+        if (!valid)
+            return;
+        // The dialog is usable again whichever way the send is left.
+        TransferScope busy(kTransferLayout);
+        f.step(2, [&] {
+            busy.hourglass();
+            busy.show(gLoadResString(1500, 1));
+        });
+        f.step(3, [&] {
+            for (const QString &name : belrix::WriteSettings())
+                failed.note(false, name);
+        });
+        f.step(4, [&] { belrix::ReadSettings(2); });
+        f.step(5, [&] { SetGeneralControls(); });
+        f.step(6, [&] {
+            frmMain().CommandButton(2).setEnabled(false);
+            frmMain().setChangedFlag(false);
+        });
+        f.step(7, [&] {
+            // The read-back ends in "Finished !"; over values the device refused it says so instead.
+            if (!failed.names().isEmpty())
+                frmMain().setStatusText(fillPlaceHolders(gLoadResString(1518, 1), {Variant(lonMarkObjectName()),
+                                                                              Variant(failed.names().join(", "))})
+                                            .section(QStringLiteral("\r\n"), 0, 0));
+        });
+    });
+    failed.reportAfterReadBack();
+}
+
+} // namespace belrix
