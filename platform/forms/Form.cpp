@@ -494,6 +494,13 @@ void Form::refresh()
     m_window->repaint();
 }
 
+void Form::paintPending()
+{
+    // Qt gathers the dirty regions of a window and asks for them with one posted update request.
+    if (m_window && m_window->isVisible())
+        QCoreApplication::sendPostedEvents(m_window, QEvent::UpdateRequest);
+}
+
 // Window properties.
 
 QString Form::caption() { ensureLoaded(); return m_caption; }

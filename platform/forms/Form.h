@@ -49,6 +49,8 @@ public:
     bool unload() { return close(UnloadMode::FormCode); }
     bool close(int16_t unloadMode);
     void refresh();
+    // Paints now what is waiting to be painted, nothing else; a form not shown is left alone.
+    void paintPending();
     bool isModal() const { return m_modalLoop != nullptr; }
     bool isUnloading() const { return m_unloading; }
 

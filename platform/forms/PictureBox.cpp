@@ -3,6 +3,7 @@
 #include "forms/Colors.h"
 #include "forms/Twips.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <map>
 
@@ -22,11 +23,14 @@ public:
     explicit PictureSurface(PictureBox &p) : m_box(p) {}
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
         QPainter p(this);
         const int b = m_box.m_borderStyle ? 2 : 0;
-        p.drawImage(b, b, m_box.image());
+        // Only what was exposed is composed: a progress write repaints the bar, not the picture.
+        const QRect exposed = event->rect().translated(-b, -b).intersected(QRect(QPoint(0, 0), m_box.m_drawing.size()));
+        if (!exposed.isEmpty())
+            p.drawImage(exposed.topLeft() + QPoint(b, b), m_box.image(exposed));
         if (b) {
             p.setPen(palette().color(QPalette::Dark));
             p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -158,11 +162,13 @@ void PictureBox::cls()
         widget()->update();
 }
 
-QImage PictureBox::image() const
+QImage PictureBox::image(const QRect &part) const
 {
-    QImage out(m_drawing.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRect area = part.isNull() ? QRect(QPoint(0, 0), m_drawing.size()) : part;
+    QImage out(area.size(), QImage::Format_ARGB32_Premultiplied);
     out.fill(oleToColor(backColor()));
     QPainter p(&out);
+    p.translate(-area.topLeft());
     if (m_picture && !m_picture->isEmpty())
         p.drawPixmap(0, 0, m_picture->pixmap());
     p.drawImage(0, 0, m_drawing);

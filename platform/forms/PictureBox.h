@@ -38,8 +38,8 @@ public:
     // Cls: clears the drawing to BackColor and CurrentX/CurrentY to 0.
     void cls();
     int32_t hDC() const { return m_hdc; }
-    // What the box shows: background, picture and drawing.
-    QImage image() const;
+    // What the box shows: background, picture and drawing, of the whole surface or of a part.
+    QImage image(const QRect &part = QRect()) const;
     void move(float left, float top, float width, float height) override;
 
     // Copies a rectangle of pixels from one surface to another (sizes in pixels; equal sizes copy

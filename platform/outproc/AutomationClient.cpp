@@ -44,7 +44,9 @@ bool ensureServed(const QString &classId, const ClientOptions &options, const QD
         raiseError(ErrNo::CantCreateObject, classId, QStringLiteral("No D-Bus session bus: %1").arg(bus.lastError().message()));
     if (served(bus, names.busName))
         return false;
-    if (activatable(bus, names.busName)) {
+    // A program the host names is the one it means to run (a build of its own, a copy under test):
+    // the bus starts whatever its service file names only when the host names none.
+    if (options.programPath.isEmpty() && activatable(bus, names.busName)) {
         QDBusMessage m = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
                                                         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("StartServiceByName"));
         m << names.busName << 0u;

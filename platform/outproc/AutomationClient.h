@@ -11,8 +11,8 @@
 namespace qor::outproc {
 
 struct ClientOptions {
-    // Started with "-Embedding" (and programArguments) when the class is neither served nor
-    // startable by the bus; empty: the bus must be able to start it.
+    // Started with "-Embedding" (and programArguments) when the class is not served yet, even
+    // where the bus could start a program of its own for it; empty: the bus must be able to start it.
     QString programPath;
     QStringList programArguments;
     int startTimeoutMs = 30000;

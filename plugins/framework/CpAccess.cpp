@@ -25,7 +25,7 @@ const QString kWriteTrace = QStringLiteral("[M_PlugIn]Public Sub WriteCp(ByRef C
 void repaintMainDialog()
 {
     if (MainDialogFrame *d = mainDialog())
-        d->repaint();
+        d->paintPending();
 }
 } // namespace
 

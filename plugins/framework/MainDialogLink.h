@@ -1,15 +1,16 @@
 #pragma once
 #include <cstdint>
 
-// What the CP transfers need of the main dialog: a repaint before each transfer and the value of
-// its progress bar. The main dialog registers itself while it exists; without one, the transfers
+// What the CP transfers need of the main dialog: what is dirty painted before each transfer (so the
+// dialog stays drawn through tens of transfers without redrawing it whole each time) and the value
+// of its progress bar. The main dialog registers itself while it exists; without one, the transfers
 // leave the dialog alone rather than create it.
 namespace qor::framework {
 
 class MainDialogFrame {
 public:
     virtual ~MainDialogFrame() = default;
-    virtual void repaint() = 0;
+    virtual void paintPending() = 0;
     virtual void setProgressBarValue(int16_t value) = 0;
 };
 

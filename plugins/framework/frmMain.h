@@ -95,7 +95,8 @@ public:
     void setLeftButtonProbe(std::function<bool()> probe) { m_leftButtonDown = std::move(probe); }
 
     // MainDialogFrame, for the CP transfers.
-    void repaint() override;
+    void repaint();
+    void paintPending() override { Form::paintPending(); }
     void setProgressBarValue(int16_t value) override;
 
 protected:

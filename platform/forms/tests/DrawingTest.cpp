@@ -4,6 +4,7 @@
 #include "forms/ComboBox.h"
 #include "forms/Form.h"
 #include "forms/Graphics.h"
+#include "forms/Labels.h"
 #include "forms/PictureBox.h"
 
 #include <QElapsedTimer>
@@ -136,4 +137,65 @@ TEST_F(FormsTest, TimerTicksWhileEnabledAndStopsWithTheForm)
     const int after = ticks;
     QTest::qWait(200);
     EXPECT_EQ(ticks, after);
+}
+
+namespace {
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+} // namespace
+
+// A part of a picture box is composed exactly as the same part of the whole: a repaint of the
+// exposed rectangle only draws the same pixels.
+TEST_F(FormsTest, APartOfAPictureBoxIsComposedAsTheWholeIs)
+{
+    QImage picture(120, 60, QImage::Format_RGB32);
+    for (int x = 0; x < 120; ++x)
+        for (int y = 0; y < 60; ++y)
+            picture.setPixelColor(x, y, QColor(x * 2, y * 4, 90));
+    Form f("frmPart", [](Form &f) {
+        auto &pic = f.add<PictureBox>("pic");
+        pic.setBorderStyle(0);
+        pic.setScaleMode(3);
+        pic.move(0, 0, 2400, 1200);
+    });
+    auto &pic = f.ctl<PictureBox>("pic");
+    pic.setPicture(pictureFromImage(picture));
+    pic.setForeColor(rgb(255, 255, 0));
+    pic.print("Part");
+    const QImage whole = pic.image();
+    for (const QRect &part : {QRect(0, 0, 10, 10), QRect(37, 5, 60, 13), QRect(100, 50, 60, 30), QRect(0, 0, 160, 80)})
+        EXPECT_EQ(pic.image(part), whole.copy(part)) << part.x() << "," << part.y();
+}
+
+// Before a transfer the dialog paints what changed, and only that.
+TEST_F(FormsTest, PaintPendingPaintsWhatIsDirtyAndNothingElse)
+{
+    Form f("frmPending", [](Form &f) {
+        f.add<Label>("lblChanged").move(0, 0, 1500, 300);
+        f.add<Label>("lblStill").move(0, 400, 1500, 300);
+    });
+    f.show();
+    auto &changed = f.ctl<Label>("lblChanged");
+    auto &still = f.ctl<Label>("lblStill");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(changed.widget()->window()));
+    QTest::qWait(20);
+    PaintCounter changedPaints, stillPaints;
+    changed.widget()->installEventFilter(&changedPaints);
+    still.widget()->installEventFilter(&stillPaints);
+    changed.setCaption("42 %");
+    f.paintPending();
+    EXPECT_EQ(changedPaints.paints, 1);
+    EXPECT_EQ(stillPaints.paints, 0);
+    f.paintPending();
+    EXPECT_EQ(changedPaints.paints, 1);
+    changed.widget()->removeEventFilter(&changedPaints);
+    still.widget()->removeEventFilter(&stillPaints);
+    f.unload();
 }

@@ -45,3 +45,37 @@ TEST(Activation, TheServiceFileLetsTheBusStartTheProgramOnFirstCall)
     EXPECT_TRUE(removeServiceFile(classId, folder));
     QDBusConnection::disconnectFromBus("activation-test");
 }
+
+TEST(Activation, AProgramTheHostNamesIsStartedByPathThoughTheBusCouldStartAnother)
+{
+    outproc_test::app();
+    QTemporaryDir dataHome;
+    outproc_test::ServerLog activated;
+    outproc_test::ServerLog named;
+    const QString classId = outproc_test::uniqueClassId();
+
+    auto daemon = outproc_test::startPrivateBus({{"XDG_DATA_HOME", dataHome.path()}});
+    QDBusConnection bus = QDBusConnection::connectToBus(daemon->address(), "activation-by-path-test");
+    ASSERT_TRUE(bus.isConnected());
+    const QString folder = dataHome.filePath("dbus-1/services");
+    installServiceFile(classId, outproc_test::testServerPath(), {"--class", classId, "--log", activated.path()}, folder);
+    reloadBusConfiguration(bus);
+
+    ClientOptions options;
+    options.callTimeoutMs = 20000;
+    options.programPath = outproc_test::testServerPath();
+    options.programArguments = {"--class", classId, "--log", named.path()};
+    // The program started by path finds the bus through its environment, as a host's child does.
+    const QByteArray outerBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", daemon->address().toUtf8());
+    {
+        auto app = RemoteObject::create(classId, options, bus);
+        EXPECT_TRUE(app->startedProgram());
+        EXPECT_TRUE(named.waitFor("initialize 1"));
+    }
+    EXPECT_TRUE(named.waitFor("exit"));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", outerBus);
+    EXPECT_FALSE(activated.waitFor("serving", 200));
+    EXPECT_TRUE(removeServiceFile(classId, folder));
+    QDBusConnection::disconnectFromBus("activation-by-path-test");
+}

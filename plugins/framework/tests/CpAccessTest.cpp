@@ -13,7 +13,7 @@ using namespace fwtest;
 namespace {
 struct RecordingDialog : MainDialogFrame {
     QStringList calls;
-    void repaint() override { calls << "repaint"; }
+    void paintPending() override { calls << "repaint"; }
     void setProgressBarValue(int16_t v) override { calls << QString("progress=%1").arg(v); }
 };
 

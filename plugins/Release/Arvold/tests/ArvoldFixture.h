@@ -36,7 +36,7 @@ using namespace arvold;
 
 struct RecordingDialog : MainDialogFrame {
     std::vector<int16_t> progress;
-    void repaint() override {}
+    void paintPending() override {}
     void setProgressBarValue(int16_t v) override { progress.push_back(v); }
 };
 
