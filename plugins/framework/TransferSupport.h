@@ -99,6 +99,10 @@ private:
     QStringList m_names;
 };
 
+// Before a retrieve: true when nothing was edited, or when the user answers Yes to text 1428 part 1
+// (retrieve from the LonMark object, No the default). What fails on the way raises to the caller.
+bool retrieveConfirmed();
+
 // The changed flag set and Apply enabled: what every user edit does, and what a send leaves when
 // the device does not hold what the dialog shows.
 void markEdited();

@@ -41,6 +41,13 @@ Procedure proc(const char *name, const char *head)
 
 QString lonMarkObjectName() { return object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); }
 
+// Hourglass, status panel beside the visible progress bar, dialog disabled.
+void startTransfer(TransferScope &busy, const QString &status)
+{
+    busy.hourglass();
+    busy.show(status);
+}
+
 void setStatusWidth(float width) { frmMain().StatusBar().panels()[1].put(QStringLiteral("Width"), Variant(double(width))); }
 } // namespace
 
@@ -100,22 +107,11 @@ void BelrixDevice::ReadParameters()
 {
     traced(proc("ReadParameters", "Private Sub ReadParameters()"), [&](auto &f) {
         bool retrieve = false;
-        f.step(1, [&] {
-            using namespace forms::MsgBoxStyle;
-            if (frmMain().changedFlag()) {
-                const QString text = fillPlaceHolders(gLoadResString(1428, 1), {Variant(lonMarkObjectName())});
-                if (forms::msgBox(text, YesNo | DefaultButton2 | Question, frmMain().caption()) != forms::MsgBoxResult::Yes)
-                    return;
-            }
-            retrieve = true;
-        });
+        f.step(1, [&] { retrieve = retrieveConfirmed(); });
         if (!retrieve)
             return;
         TransferScope busy(kTransferLayout);
-        f.step(2, [&] {
-            busy.hourglass();
-            busy.show(gLoadResString(1501, 1));
-        });
+        f.step(2, [&] { startTransfer(busy, gLoadResString(1501, 1)); });
         f.ignoreErrors();
         f.step([&] { belrix::ReadSettings(1); });
         f.step([&] { CheckValues(); });
@@ -137,10 +133,7 @@ void BelrixDevice::WriteParameters()
             return;
         // The dialog is usable again whichever way the send is left.
         TransferScope busy(kTransferLayout);
-        f.step(2, [&] {
-            busy.hourglass();
-            busy.show(gLoadResString(1500, 1));
-        });
+        f.step(2, [&] { startTransfer(busy, gLoadResString(1500, 1)); });
         f.step(3, [&] {
             for (const QString &name : belrix::WriteSettings())
                 failed.note(false, name);

@@ -9,7 +9,7 @@ namespace belrixtest {
 namespace {
 struct RecordingDialog : MainDialogFrame {
     std::vector<int16_t> progress;
-    void repaint() override {}
+    void paintPending() override {}
     void setProgressBarValue(int16_t v) override { progress.push_back(v); }
 };
 } // namespace
