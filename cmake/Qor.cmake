@@ -53,3 +53,34 @@ function(qor_hide_symbols)
     set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   endforeach()
 endfunction()
+
+# qor_plugin_strings(<program> PREFIX <resource root> STRINGS <the program's own text file>
+#                    [TARGETS <targets...>])
+# A plug-in program's string table: the framework's shared texts (plugins/framework/strings.txt:
+# the shell, the command handling, the status and range texts, the maker's data) followed by the
+# program's own (its pages, its names, its messages), merged into
+# <build>/.../<program>_strings/strings.txt and compiled in as ":/<PREFIX>/strings.txt" into each
+# of TARGETS. A number that the program's file gives again, beside the framework's or twice, stops
+# the build and names it. <program>_STRINGS_QRC names the resource file for targets elsewhere (a
+# benchmark's).
+include(${CMAKE_CURRENT_LIST_DIR}/MergeStrings.cmake)
+set(QOR_FRAMEWORK_STRINGS ${CMAKE_CURRENT_LIST_DIR}/../plugins/framework/strings.txt)
+cmake_path(NORMAL_PATH QOR_FRAMEWORK_STRINGS)
+function(qor_plugin_strings program)
+  cmake_parse_arguments(ARG "" "PREFIX;STRINGS" "TARGETS" ${ARGN})
+  if(NOT ARG_PREFIX OR NOT ARG_STRINGS)
+    message(FATAL_ERROR "qor_plugin_strings(${program}) needs PREFIX and STRINGS")
+  endif()
+  cmake_path(ABSOLUTE_PATH ARG_STRINGS BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${program}_strings)
+  qor_merge_string_tables(${out}/strings.txt ${QOR_FRAMEWORK_STRINGS} ${ARG_STRINGS})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QOR_FRAMEWORK_STRINGS} ${ARG_STRINGS})
+  file(CONFIGURE OUTPUT ${out}/strings.qrc CONTENT
+    "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/${ARG_PREFIX}\">\n    <file alias=\"strings.txt\">strings.txt</file>\n  </qresource>\n</RCC>\n")
+  foreach(target IN LISTS ARG_TARGETS)
+    if(TARGET ${target})
+      target_sources(${target} PRIVATE ${out}/strings.qrc)
+    endif()
+  endforeach()
+  set(${program}_STRINGS_QRC ${out}/strings.qrc CACHE INTERNAL "The string table resource of ${program}")
+endfunction()

@@ -14,11 +14,9 @@ namespace {
 constexpr int16_t kCompanyTab = 1, kProductTab = 2;
 } // namespace
 
-AbtWin::AbtWin() : m_form(sharedWindow<frmAbout>())
-{
-    // Reaching the text box builds the window, hidden, with the company page in front.
-    form().txtProduct();
-}
+// The window is built on first use, hidden, with the company page in front: a configure that never
+// shows it never pays for it.
+AbtWin::AbtWin() : m_form(sharedWindow<frmAbout>()) {}
 
 ObjectRef AbtWin::QorAboutInfoTextBox()
 {

@@ -106,8 +106,11 @@ frmError &FormErrorDialog::window()
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         qor::raiseError(qor::ErrNo::CantCreateObject, QStringLiteral("frmError"),
                         QStringLiteral("The error dialog needs an application with windows"));
-    if (!m_form)
+    if (!m_form) {
         m_form = std::make_shared<frmError>(state);
+        if (m_texts)
+            applyTexts(*m_form, *m_texts);
+    }
     return *m_form;
 }
 
@@ -129,7 +132,13 @@ qor::ObjectRef FormErrorDialog::form()
 
 void FormErrorDialog::localise(const DialogTexts &t)
 {
-    frmError &f = window();
+    m_texts = t;
+    if (m_form)
+        applyTexts(*m_form, t);
+}
+
+void FormErrorDialog::applyTexts(frmError &f, const DialogTexts &t)
+{
     passOver([&] { f.setCaption(t.caption); });
     passOver([&] { f.ctl<Label>(QStringLiteral("lblText")).setCaption(t.message); });
     for (int16_t i = 0; i < 4; ++i)

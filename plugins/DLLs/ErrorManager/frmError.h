@@ -4,6 +4,7 @@
 #include "forms/Form.h"
 
 #include <memory>
+#include <optional>
 
 // The modal error dialog: a compact view with the message and the buttons Continue and Details,
 // and a detail view that adds the four rows of the error and the buttons Print and Save.
@@ -42,7 +43,12 @@ public:
     frmError &window();
 
 private:
+    void applyTexts(frmError &f, const DialogTexts &t);
+
     std::shared_ptr<frmError> m_form;
+    // The texts last localised: a program that never fails never builds the window, so the texts
+    // wait here and go onto the window when it is first built.
+    std::optional<DialogTexts> m_texts;
 };
 
 // The process's error dialog, shared by every manager and every screen side.

@@ -25,15 +25,20 @@ protected:
     }
     void TearDown() override { about.reset(); }
 
-    static qor::forms::Form &window()
+    // The window, built the way a caller builds it: by reaching one of its elements.
+    qor::forms::Form &window()
     {
         qor::forms::Form *f = qor::forms::Forms::find(QStringLiteral("frmAbout"));
+        if (!f) {
+            about->QorAboutInfoTextBox();
+            f = qor::forms::Forms::find(QStringLiteral("frmAbout"));
+        }
         if (!f)
             throw std::runtime_error("frmAbout is not loaded");
         return *f;
     }
     template <class T>
-    static T &control(const char *name, int16_t index = -1)
+    T &control(const char *name, int16_t index = -1)
     {
         return window().ctl<T>(QString::fromLatin1(name), index);
     }

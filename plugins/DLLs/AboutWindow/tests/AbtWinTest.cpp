@@ -12,6 +12,7 @@ using namespace qor::forms;
 
 TEST_F(AboutTest, NewObjectReadsTheDesignValues)
 {
+    EXPECT_EQ(Forms::find(QStringLiteral("frmAbout")), nullptr) << "the window is built on first use, not with the object";
     EXPECT_EQ(about->QorAboutCenter(), VbFalse);
     EXPECT_EQ(about->QorAboutLeftPos(), 0.0f);
     EXPECT_EQ(about->QorAboutTopPos(), 0.0f);

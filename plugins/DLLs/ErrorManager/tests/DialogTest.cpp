@@ -112,6 +112,16 @@ TEST_F(DialogTest, RowsCaptionsAndToolTipsInBothLanguages)
     EXPECT_EQ(onError(6), 2);
 }
 
+// A program that never fails never builds the error window; the texts localised meanwhile are on
+// it when it is built. (Each test runs in a process of its own, so no earlier test built it.)
+TEST_F(DialogTest, TheWindowIsBuiltOnFirstUseWithTheTextsLocalisedBefore)
+{
+    EXPECT_EQ(Forms::find(QStringLiteral("frmError")), nullptr);
+    // The manager localised the window when it was created, before a product name was given.
+    EXPECT_EQ(form().caption(), QStringLiteral("Error ()"));
+    EXPECT_EQ(form().ctl<CommandButton>(QStringLiteral("cmdDetails")).caption(), QStringLiteral("Details >>"));
+}
+
 TEST_F(DialogTest, PrintAndSaveKeepTheDialogOpen)
 {
     const QString pdf = dir.filePath(QStringLiteral("print.pdf"));

@@ -22,7 +22,7 @@ void ArvoldFixture::SetUp()
     network = arvoldsupport::createDemoNetwork(dir.filePath(QStringLiteral("demo.qlns")),
                                                QStringLiteral(ARVOLD_SOURCE_DIR "/Arvold.xif"));
     model = network.model.get();
-    deviceId = network.deviceId;
+    deviceId = network.deviceIds.front();
     ASSERT_TRUE(arvoldsupport::openDemoSession(QStringLiteral(ARVOLD_SOURCE_DIR "/Arvold.ini")));
     plugIn().gSplScr = splash;
     setMainDialog(&dialog);

@@ -1,29 +1,17 @@
 #pragma once
-#include "automation/Dispatch.h"
+#include "DemoNetwork.h"
 
-#include <QString>
-#include <cstdint>
-#include <memory>
-
-namespace qor::lns {
-class NetworkDb;
-class NetworkModel;
-} // namespace qor::lns
-
-// Arvold on a demo device, in-process, for its tests and benchmarks: a network database with the
-// network "Demo", subsystem "Floor" and the light controller "Controller" of the template imported
-// from Arvold's XIF file, and a plug-in session opened on that device's light-controller block.
+// Arvold on a demo device, in-process, for its tests and benchmarks (the generic pieces are in
+// plugins/framework/testsupport): a network database with the network "Demo", subsystem "Floor"
+// and the light controller "Controller" of the template imported from Arvold's XIF file, with the
+// template's values, and a plug-in session opened on that device's light-controller block.
 namespace arvoldsupport {
 
-struct DemoNetwork {
-    std::unique_ptr<qor::lns::NetworkDb> db;
-    std::unique_ptr<qor::lns::NetworkModel> model;
-    int64_t deviceId = 0;
-    DemoNetwork();
-    ~DemoNetwork();
-    DemoNetwork(DemoNetwork &&) noexcept;
-    DemoNetwork &operator=(DemoNetwork &&) noexcept;
-};
+using plugintest::DemoNetwork;
+
+// Arvold's demo device as its folder describes it (demo/device.conf); a damaged description
+// raises error 5.
+plugintest::DeviceDescription demoDevice();
 
 // Creates the database at `path` (and makes it the session's database).
 DemoNetwork createDemoNetwork(const QString &path, const QString &xifPath);
