@@ -29,6 +29,7 @@ void BelrixFixture::SetUp()
     ASSERT_TRUE(dir.isValid());
     sensor = belrixsupport::createDemoSensor(dir.filePath("demo.qlns"), QStringLiteral(BELRIX_SOURCE_DIR "/Belrix.xif"));
     model = sensor.model.get();
+    deviceId = sensor.deviceIds.front();
     ASSERT_TRUE(belrixsupport::openSensorSession(QStringLiteral(BELRIX_SOURCE_DIR "/Belrix.ini")));
     plugIn().gSplScr = splash;
     setErrorHandler([this](int32_t, const VbError &e, const QString &, const QString &) {
@@ -68,7 +69,7 @@ frmMain_Form &BelrixFixture::display()
 
 lns::CpRow BelrixFixture::deviceCp(const QString &name)
 {
-    for (const auto &o : model->deviceObjects(sensor.deviceId))
+    for (const auto &o : model->deviceObjects(deviceId))
         for (const auto &c : model->cps(o.id))
             if (c.name == name)
                 return c;
@@ -78,7 +79,7 @@ lns::CpRow BelrixFixture::deviceCp(const QString &name)
 
 int64_t BelrixFixture::temperatureNvId()
 {
-    for (const auto &o : model->deviceObjects(sensor.deviceId))
+    for (const auto &o : model->deviceObjects(deviceId))
         for (const auto &n : model->nvs(o.id))
             if (n.name == "nvoTemperature")
                 return n.id;

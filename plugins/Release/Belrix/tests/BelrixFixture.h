@@ -56,7 +56,8 @@ protected:
     }
 
     QTemporaryDir dir;
-    belrixsupport::DemoSensor sensor;
+    plugintest::DemoNetwork sensor;
+    int64_t deviceId = 0;
     lns::NetworkModel *model = nullptr;
     std::shared_ptr<RecordingSplash> splash = std::make_shared<RecordingSplash>();
     std::shared_ptr<forms::ScriptedDialogs> dialogs;

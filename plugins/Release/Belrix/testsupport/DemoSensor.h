@@ -1,32 +1,21 @@
 #pragma once
-#include <QString>
-#include <cstdint>
-#include <memory>
+#include "DemoNetwork.h"
+#include "DeviceDescription.h"
 
-namespace qor::lns {
-class NetworkDb;
-class NetworkModel;
-} // namespace qor::lns
+#include <QString>
 
 // Belrix on a demo temperature sensor, in-process, for its tests: the network "Demo" with
-// subsystem "Floor" and the sensor "Sensor" of the template imported from Belrix's XIF file, and a
-// session opened on the sensor's block as the command handling opens it.
+// subsystem "Floor" and the sensor "Sensor" of the template imported from Belrix's XIF file (with
+// the template's values), and a session opened on the sensor's block as the command handling
+// opens it, with Belrix's device hooks.
 namespace belrixsupport {
 
-struct DemoSensor {
-    std::shared_ptr<qor::lns::NetworkDb> db;
-    std::shared_ptr<qor::lns::NetworkModel> model;
-    int64_t deviceId = 0;
-};
+// The demo network's sensor (demo/device.conf).
+plugintest::DeviceDescription demoDevice();
 
-// Creates the database at `path` (and makes it the session's database).
-DemoSensor createDemoSensor(const QString &path, const QString &xifPath);
-
-// Belrix's settings, every library the dialog uses, the object server of frmLNS, the chain opened
-// down to the sensor's block and Belrix's device hooks. False when the chain could not be opened.
+plugintest::DemoNetwork createDemoSensor(const QString &path, const QString &xifPath);
+// False when the chain could not be opened.
 bool openSensorSession(const QString &iniPath);
-
-// Ends what openSensorSession set up (without the dialog).
 void closeSensorSession();
 
 } // namespace belrixsupport
