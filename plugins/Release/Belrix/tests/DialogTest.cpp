@@ -54,6 +54,7 @@ TEST_F(DialogTest, DisplayShowsTheDeviceValuesAndMonitorsTheTemperature)
     EXPECT_FALSE(form.ProgressBar().visible());
     EXPECT_EQ(statusText(), "Finished !");
     EXPECT_FALSE(form.changedFlag());
+    EXPECT_FALSE(form.CommandButton(2).enabled());
     EXPECT_EQ(frmMain().ctl<forms::Label>("Label", 4).caption(), "Send On Delta");
     QTest::qWait(50); // the first paint checks the values: all in range
     EXPECT_TRUE(messages().isEmpty());
