@@ -56,9 +56,8 @@ bool ClassRegistry::loadLibraryFor(const QString &name)
     return false;
 }
 
-std::shared_ptr<AutomationObject> ClassRegistry::create(const QString &name)
+ClassRegistry::Factory ClassRegistry::factory(const QString &name)
 {
-    const int64_t begin = phase::enabled() ? phase::now() : 0;
     auto it = m_factories.find(name.toLower());
     if (it == m_factories.end()) {
         if (!loadLibraryFor(name))
@@ -66,7 +65,13 @@ std::shared_ptr<AutomationObject> ClassRegistry::create(const QString &name)
                   QStringLiteral("ActiveX component can't create object: %1").arg(name));
         it = m_factories.find(name.toLower());
     }
-    auto made = it->second();
+    return it->second;
+}
+
+std::shared_ptr<AutomationObject> ClassRegistry::create(const QString &name)
+{
+    const int64_t begin = phase::enabled() ? phase::now() : 0;
+    auto made = factory(name)();
     if (begin)
         phase::mark("create", name.toUtf8().constData(), begin, QByteArray::number(phase::now()).constData());
     return made;

@@ -23,6 +23,9 @@ public:
 
     // A new object of the class; an unknown name raises 429 naming the class.
     std::shared_ptr<AutomationObject> create(const QString &name);
+    // The factory registered for the class, its library loaded first if need be (tests put it
+    // back after standing in for the class); an unknown name raises 429.
+    Factory factory(const QString &name);
 
 private:
     ClassRegistry() = default;

@@ -3,6 +3,7 @@
 #include "M_PlugIn.h"
 #include "PlugInSettings.h"
 #include "SessionState.h"
+#include "StartUp.h"
 #include "frmMain.h"
 
 #include "automation/ScopeGuard.h"
@@ -45,7 +46,7 @@ Application::Application()
     s.lifecycle.prepared = true;
     s.gToolTips = VbTrue;
     s.gLogFileName = plugInSettings().programName + QStringLiteral(".LOG");
-    InitApp(VbFalse, VbTrue);
+    startUpProcedures().InitApp();
 }
 
 Application::~Application() = default;

@@ -11,10 +11,12 @@ constexpr float kOutsideTolerance = 30;
 constexpr float kInsideTolerance = 15;
 } // namespace
 
-void AutoRepeat::mouseDown(int16_t index, int16_t button, float y, float height, float width)
+void AutoRepeat::mouseDown(int16_t index, int16_t button, float y, float height, float width, UpDownFocus focus)
 {
     if (button != kLeftButton)
         return;
+    if (focus == UpDownFocus::First)
+        m_act.moveFocus(index);
     m_ticks = 0;
     m_index = index;
     m_height = int16_t(std::lround(height));
@@ -26,13 +28,31 @@ void AutoRepeat::mouseDown(int16_t index, int16_t button, float y, float height,
         m_up = false;
     else
         return;
+    m_source = Source::Mouse;
     m_active = true;
     m_paused = false;
-    m_act.moveFocus(index);
-    m_act.step(index, m_up);
+    if (focus == UpDownFocus::WhenStepping)
+        m_act.moveFocus(index);
+    start();
+}
+
+void AutoRepeat::keyDown(int16_t index, bool up)
+{
+    m_source = Source::Key;
+    m_ticks = 0;
+    m_index = index;
+    m_up = up;
+    m_active = true;
+    m_paused = false;
+    start();
+}
+
+void AutoRepeat::start()
+{
+    m_act.step(m_index, m_up);
     if (!m_active)
         return; // released or stopped while the step ran
-    if (!m_act.leftButtonDown()) {
+    if (m_source == Source::Mouse && !m_act.leftButtonDown()) {
         m_active = false;
         return;
     }
@@ -40,9 +60,17 @@ void AutoRepeat::mouseDown(int16_t index, int16_t button, float y, float height,
     m_act.setTimerEnabled(true);
 }
 
+void AutoRepeat::keyUp() { stop(); }
+
+void AutoRepeat::focusLost()
+{
+    if (keyStarted())
+        stop();
+}
+
 void AutoRepeat::tick()
 {
-    if (!m_active || !m_act.leftButtonDown()) {
+    if (!m_active || (m_source == Source::Mouse && !m_act.leftButtonDown())) {
         stop();
         return;
     }
@@ -56,7 +84,8 @@ void AutoRepeat::tick()
 
 void AutoRepeat::mouseMove(float x, float y)
 {
-    if (!m_active)
+    // The pressed half is known only after a press.
+    if (!m_active || m_source != Source::Mouse)
         return;
     const float middle = m_height / 2.0f;
     const bool insideX = x >= -kOutsideTolerance && x <= m_width + kInsideTolerance;

@@ -139,4 +139,26 @@ void LightControllerHooks::WriteParameters()
     ReportFailedCpWrites(notWritten);
 }
 
+void CpSetLightController::FetchCPs() { FetchCpSet(cpSet()); }
+
+QStringList CpSetLightController::ReadSettings() { return ReadCpSet(cpSet()); }
+
+QStringList CpSetLightController::WriteSettings()
+{
+    const CpSet set = cpSet();
+    m_sent.assign(set.record.begin(), set.record.end());
+    return WriteCpSet(set);
+}
+
+QStringList CpSetLightController::cpsNotHolding(const QStringList &failedWrites)
+{
+    const CpSet set = cpSet();
+    // Nothing sent yet: every field is as sent.
+    if (m_sent.size() != set.record.size())
+        m_sent.assign(set.record.begin(), set.record.end());
+    return qor::framework::cpsNotHolding(set, m_sent, set.record, failedWrites);
+}
+
+void CpSetLightController::ReleaseCps() { releaseCpSet(cpSet()); }
+
 } // namespace qor::framework

@@ -1,8 +1,10 @@
 #pragma once
+#include "CpSetTransfer.h"
 #include "MainDialogHooks.h"
 
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 // The dialog flows of the light controllers: opening the dialog on a configuration request,
 // retrieving the parameters again, sending them and reading them back, and the live lamp state.
@@ -52,6 +54,26 @@ public:
 
 private:
     LightController m_controller;
+};
+
+// A light controller whose CPs are one table (CpSetTransfer.h): binding, reading, writing, the
+// check after a send and the release at the end all run over the device's set.
+class CpSetLightController : public LightControllerHooks {
+public:
+    using LightControllerHooks::LightControllerHooks;
+
+    // The device's CP table over its record and its CP objects.
+    virtual CpSet cpSet() = 0;
+
+    void FetchCPs() override;
+    QStringList ReadSettings() override;
+    // Remembers what it sent, for cpsNotHolding.
+    QStringList WriteSettings() override;
+    QStringList cpsNotHolding(const QStringList &failedWrites) override;
+    void ReleaseCps() override;
+
+private:
+    std::vector<int32_t> m_sent;
 };
 
 } // namespace qor::framework

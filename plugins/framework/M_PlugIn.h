@@ -10,7 +10,8 @@ namespace qor::framework {
 // The process entry: creates the ten library objects, configures the error manager, the INI file,
 // the parameter-file header and the template import. Started for a host it returns at once; started
 // by hand it shows the about window in install mode, writes the LCA registry entry when the user
-// asks for it, and ends the session.
+// asks for it, and ends the session. The InitApp and ShowAbout it runs are those of the program's
+// revision (StartUp.h); both revisions share this Main.
 void Main();
 
 // Prepares the session state, the splash window (shown when ShowSplash is true) and the about

@@ -67,6 +67,11 @@ QString gLoadResString(int16_t Id, int Part)
     return gLoadResString(Id, part);
 }
 
+QString gLoadResStringRaw(int16_t Id)
+{
+    return sys::ResourceSet(plugInSettings().resourceRoot).findString(Id).value_or(QString());
+}
+
 forms::PictureRef gLoadResPicture(int16_t Id)
 {
     // Decoded from memory: the picture never passes through a temporary file.

@@ -30,6 +30,10 @@ QString gLoadResStringReportingErrors(int16_t Id, int16_t &Part);
 // The same for a part given by value.
 QString gLoadResString(int16_t Id, int Part = 1);
 
+// Entry Id exactly as the string table holds it: no language offset, no part selected, no line
+// break resolved; "" when the table lacks it.
+QString gLoadResStringRaw(int16_t Id);
+
 // Sets the caption of Form and the captions, texts and tool tips of its controls from their Tag
 // numbers ("caption/tooltip"). A property a control lacks is skipped; any other failure ends the
 // localisation there, silently.

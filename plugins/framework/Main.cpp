@@ -5,6 +5,7 @@
 #include "PlugInSettings.h"
 #include "Registration.h"
 #include "SessionState.h"
+#include "StartUp.h"
 
 #include "automation/ClassRegistry.h"
 #include "automation/ErrorFrame.h"
@@ -65,10 +66,10 @@ void Main()
             s.gToolTips = VbTrue;
             s.gLanguageOffset = 0;
         });
-        f.step(10, [&] { InitApp(VbFalse, VbTrue); });
+        f.step(10, [&] { startUpProcedures().InitApp(); });
         f.step(11, [&] { library(s.gSplScr).QorSplashHide(); });
         int32_t result = QorAboutResultExit;
-        f.step(12, [&] { result = ShowAbout(QorAboutFormTypeInstall); });
+        f.step(12, [&] { result = startUpProcedures().ShowAbout(QorAboutFormTypeInstall); });
         f.step(13, [&] {
             if (result == QorAboutResultRegistry)
                 Register();

@@ -4,9 +4,9 @@
 #include "MainDialogHooks.h"
 #include "M_Resources.h"
 #include "ParameterFile.h"
+#include "PlugInSettings.h"
 
 #include "automation/ErrorFrame.h"
-#include "automation/ScopeGuard.h"
 #include "forms/Buttons.h"
 #include "forms/CommonDialog.h"
 #include "forms/Dialogs.h"
@@ -37,19 +37,22 @@ QString chooseFile(forms::CommonDialog &cdl, bool save)
     return cdl.fileName;
 }
 
-// Asks for the file; with one chosen, runs `work` on it with the dialog disabled (and enabled again
-// on every way out).
+// Asks for the file; with one chosen, runs `work` on it with the dialog disabled and repainted (in
+// the order the program's rules give), and enabled again with the default pointer on every way out.
 template <class Frame, class Work>
-void withChosenFile(Frame &f, frmMain_Form &form, bool save, Work &&work)
+void withChosenFile(Frame &f, frmMain_Form &form, bool save, bool repaintFirst, Work &&work)
 {
     QString file;
     f.step(2, [&] { file = chooseFile(form.cdl(), save); });
     if (file.isEmpty())
         f.leave();
-    ScopeGuard enable([&form] { form.setEnabled(true); });
+    DialogDisabled busy;
     f.step(3, [&] {
-        form.refresh();
-        form.setEnabled(false);
+        if (repaintFirst)
+            form.refresh();
+        busy.disable();
+        if (!repaintFirst)
+            form.refresh();
     });
     work(file);
 }
@@ -67,13 +70,16 @@ void frmMain_Form::LoadParameters()
                        forms::MsgBoxResult::No)
                        f.leave();
                });
-               withChosenFile(f, *this, false, [&](const QString &file) {
+               const ShellLayout &shell = plugInSettings().shell;
+               withChosenFile(f, *this, false, shell.repaintBeforeDisable, [&](const QString &file) {
                    VbBool ok = VbFalse;
                    f.step(4, [&] { ReadParameterFile(file, ok); });
-                   f.step(5, [&] {
-                       if (!ok)
-                           return;
-                       mainDialogHooks().SetGeneralControls();
+                   if (!ok)
+                       return;
+                   f.step(5, [&] { mainDialogHooks().SetGeneralControls(); });
+                   if (shell.checkValuesAfterLoad)
+                       f.step(6, [&] { mainDialogHooks().CheckValues(); });
+                   f.step(7, [&] {
                        m_changed = true;
                        CommandButton(2).setEnabled(true);
                    });
@@ -89,7 +95,7 @@ void frmMain_Form::SaveParameters()
                    if (!mainDialogHooks().CheckValues())
                        f.leave();
                });
-               withChosenFile(f, *this, true, [&](const QString &file) { f.step(4, [&] { WriteParameterFile(file); }); });
+               withChosenFile(f, *this, true, true, [&](const QString &file) { f.step(4, [&] { WriteParameterFile(file); }); });
            });
 }
 

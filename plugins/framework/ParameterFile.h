@@ -21,4 +21,25 @@ void WriteParameterFile(const QString &Path);
 // a complete read sets Ok true.
 void ReadParameterFile(const QString &Path, VbBool &Ok);
 
+// The main dialog disabled for the duration of a file command: once disable() has run, the scope's
+// end enables it again and resets the mouse pointer, on every way out (an error answered "leave"
+// included), so that the user is never left with a dead dialog.
+class DialogDisabled {
+public:
+    DialogDisabled() = default;
+    ~DialogDisabled();
+    DialogDisabled(const DialogDisabled &) = delete;
+    DialogDisabled &operator=(const DialogDisabled &) = delete;
+    void disable();
+
+private:
+    bool m_disabled = false;
+};
+
+namespace rev2 {
+// The second revision's writer, which device code calls from its own save command: the dialog is
+// disabled while WriteParameterFile runs and enabled again afterwards, whatever the outcome.
+void WriteParameterFile(const QString &Path);
+} // namespace rev2
+
 } // namespace qor::framework

@@ -5,6 +5,7 @@
 #include "MainDialogHooks.h"
 #include "SessionLinks.h"
 #include "SessionState.h"
+#include "StartUp.h"
 #include "frmMain.h"
 
 #include "automation/ErrorFrame.h"
@@ -108,7 +109,7 @@ int runPlugInProgram(int argc, char **argv, PlugInSettings settings, std::shared
     App::setVersion(settings.majorVersion, settings.minorVersion, settings.build);
     installPlugIn(std::move(settings));
     installMainDialogHooks(std::move(hooks));
-    sessionLinks().showAbout = [](int16_t formType) { ShowAbout(formType); };
+    sessionLinks().showAbout = [](int16_t formType) { startUpProcedures().ShowAbout(formType); };
     outproc::detectStartMode();
     if (App::startMode() != StartMode::Automation)
         installOwnServiceFile();

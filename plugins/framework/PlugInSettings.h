@@ -1,4 +1,6 @@
 #pragma once
+#include "AutoRepeat.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -27,9 +29,37 @@ struct SplashLayout {
     int32_t license3Top = 4880;
     int32_t license3Color = 0xFFFFFF;
     bool labelFontBold = true;
+
+    // The splash window of the second-revision programs: the progress bar at the program's place,
+    // the status line 270 twips above it at the same left edge; no back colour of its own.
+    static SplashLayout secondRevision(int32_t barLeft, int32_t barTop)
+    {
+        SplashLayout l;
+        l.progressBarLeft = barLeft;
+        l.progressBarTop = barTop;
+        l.license3Left = barLeft;
+        l.license3Top = barTop - 270;
+        return l;
+    }
 };
 
-// The main dialog's frame as the program shows it; the device code adds the pages' contents.
+// Which revision of the start-up procedures the framework runs for the program: the InitApp that
+// a hand start and the creation of Application run, and the ShowAbout of the install window and
+// of the about entry (StartUp.h).
+enum class StartUpRevision { First, Second };
+
+// How the arrow keys step a value in a text box.
+enum class ArrowKeys {
+    // Without a modifier, one step per key-down; a held key repeats by the keyboard's own repeat.
+    StepOnce,
+    // Every key-down steps and restarts the auto-repeat timer's 500 ms delay, whatever the
+    // modifiers; the key-up stops it.
+    Repeat,
+};
+
+// The main dialog's frame as the program shows it and the rules it follows; the device code adds
+// the pages' contents. The defaults are the first revision's; secondRevision() gives the second's,
+// and a program changes the cells in which it differs from its revision.
 struct ShellLayout {
     // The dialog's width in twips.
     int32_t dialogWidth = 0;
@@ -40,12 +70,45 @@ struct ShellLayout {
     // The progress bar's control name.
     QString progressBarName = QStringLiteral("ProgressBar");
 
+    // Form_Load localises the dialog and sets the menu and button captions; otherwise the device's
+    // Display does (LoadResStringsToMenu, SetButtonCaptions).
+    bool localiseOnLoad = true;
+    // Form_Load disables the parked pages; otherwise they keep their design state until the first
+    // tab click.
+    bool disableParkedPages = true;
+    // Apply (CommandButton(2)) as the form's design has it, and whether Form_Load disables it.
+    bool applyEnabledAtDesign = true;
+    bool disableApplyOnLoad = false;
+    // The first paint runs CheckValues after the menu bar's layout call.
+    bool checkValuesOnFirstPaint = true;
+    // OK ends the program once the dialog has been unloaded.
+    bool okEndsProgram = false;
+    // The close question and the buttons record their trace text and report their failures.
+    bool tracedCloseAndButtons = false;
+    ArrowKeys arrowKeys = ArrowKeys::StepOnce;
+    // Which box a press on an up/down button focuses.
+    UpDownFocus upDownFocus = UpDownFocus::WhenStepping;
+    // LoadParameters: CheckValues after a successful read; the dialog repainted before it is
+    // disabled (else after).
+    bool checkValuesAfterLoad = false;
+    bool repaintBeforeDisable = true;
+
     // The frame of the second-revision dialogs; the program sets its width and pages.
     static ShellLayout secondRevision()
     {
         ShellLayout l;
         l.activePageLeft = 210;
         l.progressBarName = QStringLiteral("PrbStatus");
+        l.localiseOnLoad = false;
+        l.disableParkedPages = false;
+        l.applyEnabledAtDesign = false;
+        l.disableApplyOnLoad = true;
+        l.okEndsProgram = true;
+        l.tracedCloseAndButtons = true;
+        l.arrowKeys = ArrowKeys::Repeat;
+        l.upDownFocus = UpDownFocus::First;
+        l.checkValuesAfterLoad = true;
+        l.repaintBeforeDisable = false;
         return l;
     }
 };
@@ -80,6 +143,8 @@ struct PlugInSettings {
     StringLoader loadResString = &gLoadResStringIgnoringErrors;
     // The product's LonMark manufacturer id text.
     QString manufacturerId;
+    // The start-up procedures the framework calls.
+    StartUpRevision startUp = StartUpRevision::First;
 
     QString classIdentity() const { return projectName + QStringLiteral(".Application"); }
 };

@@ -3,6 +3,7 @@
 #include "M_PlugIn.h"
 
 #include "LibraryRef.h"
+#include "DialogFlags.h"
 #include "M_LcaSupport.h"
 #include "M_Resources.h"
 #include "PlugInSettings.h"
@@ -42,6 +43,8 @@ struct ObjectPath {
     QString network, system, subsystem, device, lonMarkObject;
     void split(const QString &objectName) { LcaSplitObjectName(objectName, network, system, subsystem, device, lonMarkObject); }
 };
+
+bool dialogShown() { return frmMainLoaded() && frmMain().visible(); }
 
 // The end of a session that cannot go on: nothing it opened may be left behind.
 void endFatally()
@@ -130,6 +133,14 @@ void ValidateCommand(int32_t &CommandId, int16_t &ClassId, QString &ObjectName)
                    f.step(16, [&] { s.gDeviceFound = VbTrue; });
                    f.step(17, [&] { s.gDeviceTemplate = library(s.gAppDevice).get(kDeviceTemplate).toObject(); });
                    f.step(18, [&] { frmMain().Display(); });
+                   // A Display left after a failure (answered "leave") before it showed the dialog
+                   // leaves nothing the user could close: the session ends here.
+                   if (!dialogShown())
+                       conclude([&] {
+                           f.step(18, [&] { splash().QorSplashHide(); });
+                           f.step(18, [&] { gDisplayBusy = VbFalse; });
+                           f.step(18, [&] { EndApp(); });
+                       });
                    conclude([&] { s.lifecycle.dialogFilled = true; });
                }
                if (CommandId == kRegister) {

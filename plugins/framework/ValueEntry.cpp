@@ -87,10 +87,8 @@ void StepTextBoxValue(forms::TextBox &Box, double Min, double Max, VbBool Up, do
     if (!Box.enabled())
         return;
     const double v = leadingValue(Box.text(), true);
-    if (v < Min || v > Max)
-        return;
-    const double next = Up ? v + Step : v - Step;
-    if (next > Max || next < Min)
+    const double next = StepValue(v, Max, Min, Up, Step);
+    if (next == v)
         return;
     Box.setText(rt::formatFixed(next, decimalsOf(Format)).trimmed());
 }
@@ -127,6 +125,22 @@ void frmMain_Form::ValidateTextValue(int16_t Index, double Min, double Max, int1
     const double v = leadingValue(box.text(), false);
     const double r = CheckRange(v, Min, Max, MsgId, NameId);
     box.setText(rt::formatWhole(r).trimmed());
+}
+
+VbBool IsInRange(int32_t Value, int32_t Min, int32_t Max, int32_t Invalid)
+{
+    if (Invalid != kNoInvalidValue && Value == Invalid)
+        return VbFalse;
+    return VbBool::fromBool(Min <= Value && Value <= Max);
+}
+
+double StepValue(double Value, double Max, double Min, VbBool Up, double Step)
+{
+    if (Value < Min || Value > Max)
+        return Value;
+    // Any non-zero Up steps up: a caller's 1 is as true as -1.
+    const double next = Up.isTrue() ? Value + Step : Value - Step;
+    return next < Min || next > Max ? Value : next;
 }
 
 } // namespace qor::framework

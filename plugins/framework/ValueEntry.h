@@ -35,6 +35,17 @@ void StepTextBoxValue(forms::TextBox &Box, double Min, double Max, VbBool Up, do
 // A record value outside Min..Max sets Invalid and colours Box red; a value inside changes nothing.
 void markInvalidValue(forms::TextBox &Box, int32_t Value, int32_t Min, int32_t Max, VbBool &Invalid);
 
+// The Invalid argument of IsInRange that names no invalid value.
+inline constexpr int32_t kNoInvalidValue = int32_t(0x80000001);
+
+// Whether a record value lies in Min..Max and is not the field's invalid raw value Invalid
+// (kNoInvalidValue: the field has none).
+VbBool IsInRange(int32_t Value, int32_t Min, int32_t Max, int32_t Invalid);
+
+// Value one Step up (Up non-zero) or down, done whole or not at all: a step that would pass a
+// bound, or a Value outside Min..Max, gives Value unchanged.
+double StepValue(double Value, double Max, double Min, VbBool Up, double Step);
+
 // V times Factor rounded half to even, held to the 32-bit range.
 int32_t deviceValue(double V, int32_t Factor);
 

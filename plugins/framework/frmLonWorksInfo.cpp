@@ -81,14 +81,18 @@ void frmLonWorksInfo_Form::Form_Load()
 
 void frmLonWorksInfo_Form::Button_Click(int16_t) { unload(); }
 
+frmLonWorksInfo_Form &frmMain_Form::lonWorksInfo()
+{
+    if (!m_info)
+        m_info = std::make_shared<frmLonWorksInfo_Form>();
+    return *m_info;
+}
+
 void frmMain_Form::ShowInfo()
 {
     traced({QStringLiteral("frmMain"), QStringLiteral("ShowInfo"), QStringLiteral("[frmMain] Private Sub ShowInfo()")},
            [&](auto &f) {
-               f.step(1, [&] {
-                   if (!m_info)
-                       m_info = std::make_shared<frmLonWorksInfo_Form>();
-               });
+               f.step(1, [&] { lonWorksInfo(); });
                f.step(2, [&] { m_info->setCaption(QStringLiteral("Lonworks\u00AE-Info")); });
                f.step(3, [&] { m_info->show(0, this); });
            });

@@ -4,6 +4,7 @@
 #include "M_Resources.h"
 #include "PlugInSettings.h"
 #include "M_PlugIn.h"
+#include "SessionLinks.h"
 #include "frmLonWorksInfo.h"
 
 #include "automation/ErrorFrame.h"
@@ -154,6 +155,7 @@ void frmMain_Form::designFrame()
         button.Click = [](int16_t index) { mainDialogHooks().CommandButton_Click(index); };
     }
     CommandButton(0).setDefault(true);
+    CommandButton(2).setEnabled(shell.applyEnabledAtDesign);
 
     auto &status = add<forms::StatusBar>(QStringLiteral("StatusBar"));
     status.setAlign(2);
@@ -190,8 +192,12 @@ void frmMain_Form::wirePageControls()
     array(QStringLiteral("TextBox")).forEach([this](forms::Control &box) {
         box.Change = [](int16_t index) { mainDialogHooks().TextBox_Change(index); };
         box.KeyPress = [](int16_t index, int16_t &keyAscii) { mainDialogHooks().TextBox_KeyPress(index, keyAscii); };
-        box.LostFocus = [](int16_t index) { mainDialogHooks().TextBox_LostFocus(index); };
+        box.LostFocus = [this](int16_t index) {
+            m_repeat.focusLost();
+            mainDialogHooks().TextBox_LostFocus(index);
+        };
         box.KeyDown = [this](int16_t index, int16_t &keyCode, int16_t &shift) { TextBox_KeyDown(index, keyCode, shift); };
+        box.KeyUp = [this](int16_t, int16_t &keyCode, int16_t &) { TextBox_KeyUp(keyCode); };
     });
     array(QStringLiteral("CheckBox")).forEach([](forms::Control &box) {
         box.Click = [](int16_t index) { mainDialogHooks().CheckBox_Click(index); };
@@ -212,26 +218,39 @@ void frmMain_Form::wirePageControls()
 
 void frmMain_Form::Form_Load()
 {
+    const ShellLayout &shell = plugInSettings().shell;
     traced(proc("Form_Load", "[frmMain] Private Sub Form_Load()"), [&](auto &f) {
         f.step(1, [&] {
             for (const auto &page : array(frameArray()).elements()) {
                 page->setLeft(kParked);
-                page->setEnabled(false);
+                if (shell.disableParkedPages)
+                    page->setEnabled(false);
             }
         });
-        f.step(2, [&] { setWidth(float(plugInSettings().shell.dialogWidth)); });
+        f.step(2, [&] { setWidth(float(shell.dialogWidth)); });
         f.step(3, [&] {
-            fraTabStrip(0).setLeft(plugInSettings().shell.activePageLeft);
-            fraTabStrip(0).setEnabled(true);
+            fraTabStrip(0).setLeft(shell.activePageLeft);
+            if (shell.disableParkedPages)
+                fraTabStrip(0).setEnabled(true);
         });
-        f.step(4, [&] { gLoadResStringsToForm(*this); });
-        f.step(5, [&] { LoadResStringsToMenu(); });
-        f.step(6, [&] {
-            for (int16_t i = 0; i < 4; ++i)
-                CommandButton(i).setCaption(gLoadResString(1374, i + 1));
+        if (shell.localiseOnLoad) {
+            f.step(4, [&] { gLoadResStringsToForm(*this); });
+            f.step(5, [&] { LoadResStringsToMenu(); });
+            f.step(6, [&] { SetButtonCaptions(); });
+        }
+        f.step(7, [&] {
+            m_firstPaint = true;
+            m_changed = false;
         });
-        f.step(7, [&] { m_firstPaint = true; });
+        if (shell.disableApplyOnLoad)
+            f.step(8, [&] { CommandButton(2).setEnabled(false); });
     });
+}
+
+void frmMain_Form::SetButtonCaptions()
+{
+    for (int16_t i = 0; i < 4; ++i)
+        CommandButton(i).setCaption(gLoadResString(1374, i + 1));
 }
 
 void frmMain_Form::Form_Paint()
@@ -241,7 +260,8 @@ void frmMain_Form::Form_Paint()
             return;
         f.step(1, [&] { ActiveBar().call(forms::MenuBar::IdRecalcLayout); });
         f.step(2, [&] { m_firstPaint = false; });
-        f.step(3, [&] { mainDialogHooks().CheckValues(); });
+        if (plugInSettings().shell.checkValuesOnFirstPaint)
+            f.step(3, [&] { mainDialogHooks().CheckValues(); });
     });
 }
 
@@ -295,20 +315,40 @@ void frmMain_Form::forwardKey(bool down, int16_t &KeyCode, int16_t &Shift)
 
 void frmMain_Form::CommandButton_Click(int16_t Index)
 {
+    if (!plugInSettings().shell.tracedCloseAndButtons) {
+        clickButton(Index, [](int32_t, const std::function<void()> &statement) { statement(); });
+        return;
+    }
+    traced(proc("Sub CommandButton_Click(Index As Integer)", "[frmMain] Private Sub CommandButton_Click(Index As Integer)"),
+           [&](auto &f) {
+               clickButton(Index, [&f](int32_t line, const std::function<void()> &statement) { f.step(line, statement); });
+           });
+}
+
+void frmMain_Form::clickButton(int16_t Index, const std::function<void(int32_t, const std::function<void()> &)> &step)
+{
     switch (Index) {
-    case 0:
-        if (m_changed)
-            mainDialogHooks().WriteParameters();
-        unload();
+    case 0: {
+        step(1, [&] {
+            if (m_changed)
+                mainDialogHooks().WriteParameters();
+        });
+        bool unloaded = false;
+        step(2, [&] { unloaded = unload(); });
+        // The program ends as a normal exit once the dialog is gone, even while the host still
+        // holds the application object.
+        if (unloaded && plugInSettings().shell.okEndsProgram)
+            step(3, [] { endProgramNormally(); });
         break;
+    }
     case 1:
-        unload();
+        step(1, [&] { unload(); });
         break;
     case 2:
-        mainDialogHooks().WriteParameters();
+        step(1, [] { mainDialogHooks().WriteParameters(); });
         break;
     case 3:
-        showHelp();
+        step(1, [&] { showHelp(); });
         break;
     default:
         break;
@@ -316,6 +356,17 @@ void frmMain_Form::CommandButton_Click(int16_t Index)
 }
 
 void frmMain_Form::Form_QueryUnload(int16_t &Cancel, int16_t)
+{
+    if (!plugInSettings().shell.tracedCloseAndButtons) {
+        askBeforeClosing(Cancel);
+        return;
+    }
+    traced({kModule, QStringLiteral("Form_QueryUnload"),
+            QStringLiteral("[frmMain] Form_QueryUnload(Cancel As Integer, UnloadMode As Integer)")},
+           [&](auto &f) { f.step(1, [&] { askBeforeClosing(Cancel); }); });
+}
+
+void frmMain_Form::askBeforeClosing(int16_t &Cancel)
 {
     if (!m_changed)
         return;
@@ -343,12 +394,19 @@ void frmMain_Form::Form_Unload(int16_t &)
 
 void frmMain_Form::TextBox_KeyDown(int16_t Index, int16_t &KeyCode, int16_t &Shift)
 {
-    if (Shift != 0)
+    if (KeyCode != 38 && KeyCode != 40)
         return;
-    if (KeyCode == 38)
-        mainDialogHooks().StepControl(Index, VbTrue);
-    else if (KeyCode == 40)
-        mainDialogHooks().StepControl(Index, VbFalse);
+    const bool up = KeyCode == 38;
+    if (plugInSettings().shell.arrowKeys == ArrowKeys::Repeat)
+        m_repeat.keyDown(Index, up);
+    else if (Shift == 0)
+        mainDialogHooks().StepControl(Index, VbBool::fromBool(up));
+}
+
+void frmMain_Form::TextBox_KeyUp(int16_t &KeyCode)
+{
+    if ((KeyCode == 38 || KeyCode == 40) && plugInSettings().shell.arrowKeys == ArrowKeys::Repeat)
+        m_repeat.keyUp();
 }
 
 void frmMain_Form::ctrUpDown_MouseDown(int16_t Index, int16_t Button, float, float Y)
@@ -359,7 +417,7 @@ void frmMain_Form::ctrUpDown_MouseDown(int16_t Index, int16_t Button, float, flo
     if (!box || !box->isEnabled() || !box->isVisibleTo(window()))
         return;
     forms::Control &upDown = control(QStringLiteral("ctrUpDown"), Index);
-    m_repeat.mouseDown(Index, Button, Y, upDown.height(), upDown.width());
+    m_repeat.mouseDown(Index, Button, Y, upDown.height(), upDown.width(), plugInSettings().shell.upDownFocus);
 }
 
 void frmMain_Form::ctrUpDown_MouseMove(float X, float Y) { m_repeat.mouseMove(X, Y); }

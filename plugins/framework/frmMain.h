@@ -70,6 +70,11 @@ public:
     void StoreTextValue(int16_t Index, int32_t &Field, int32_t Factor, double Min, double Max);
     void ValidateTextValue(int16_t Index, double Min, double Max, int16_t MsgId, int16_t NameId);
 
+    // The captions of the menu bar and of the buttons; the dialog's load sets them, or the device's
+    // Display after it has localised the dialog (ShellLayout::localiseOnLoad).
+    void LoadResStringsToMenu();
+    void SetButtonCaptions();
+
     // The framework's steps that a device may replace (MainDialogHooks); the controls' events
     // reach them through the hooks.
     void CommandButton_Click(int16_t Index);
@@ -82,8 +87,11 @@ public:
     void ShowHelpFile(const QString &File);
     void ShowAboutInfo();
     void ShowInfo();
-    // The information window of this dialog; none until ShowInfo first made it.
+    // The information window of this dialog; none until ShowInfo or lonWorksInfo() first made it.
     frmLonWorksInfo_Form *informationWindow() const { return m_info.get(); }
+    // The information window, created (not loaded) on first use: device code may set its
+    // properties before the user first opens it, which loads it.
+    frmLonWorksInfo_Form &lonWorksInfo();
 
     // Wires the page controls' arrays to the device hooks and the stepping; the design does this,
     // device code that loads page controls later calls it again.
@@ -112,10 +120,12 @@ private:
     void Form_QueryUnload(int16_t &Cancel, int16_t UnloadMode);
     void Form_Unload(int16_t &Cancel);
     void parkPages(int16_t activePage);
-    void LoadResStringsToMenu();
+    void clickButton(int16_t Index, const std::function<void(int32_t, const std::function<void()> &)> &step);
+    void askBeforeClosing(int16_t &Cancel);
     void ActiveBar_Click(forms::MenuTool &Tool);
     void showHelp();
     void TextBox_KeyDown(int16_t Index, int16_t &KeyCode, int16_t &Shift);
+    void TextBox_KeyUp(int16_t &KeyCode);
     void ctrUpDown_MouseDown(int16_t Index, int16_t Button, float X, float Y);
     void ctrUpDown_MouseMove(float X, float Y);
     void ctrUpDown_MouseUp(int16_t Button);

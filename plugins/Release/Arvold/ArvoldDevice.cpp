@@ -1,7 +1,6 @@
 #include "ArvoldDevice.h"
 
 #include "CpSet.h"
-#include "CpTransfer.h"
 #include "ValueBoxes.h"
 
 #include "ParameterRecord.h"
@@ -9,7 +8,7 @@
 namespace arvold {
 
 ArvoldDevice::ArvoldDevice()
-    : LightControllerHooks({.lampNvItem = kLampNvItem,
+    : CpSetLightController({.lampNvItem = kLampNvItem,
                             .lampTag = kLampTag,
                             .setsDeviceMode = true,
                             .lampStateBox = kLampStateBox,
@@ -18,21 +17,7 @@ ArvoldDevice::ArvoldDevice()
 {
 }
 
-void ArvoldDevice::FetchCPs() { arvold::FetchCPs(); }
-QStringList ArvoldDevice::ReadSettings() { return arvold::ReadSettings(); }
-
-QStringList ArvoldDevice::WriteSettings()
-{
-    m_sent = CpMirrorVar();
-    return arvold::WriteSettings();
-}
-
-QStringList ArvoldDevice::cpsNotHolding(const QStringList &failedWrites)
-{
-    return arvold::cpsNotHolding(m_sent, CpMirrorVar(), failedWrites);
-}
-
-void ArvoldDevice::ReleaseCps() { releaseCps(); }
+qor::framework::CpSet ArvoldDevice::cpSet() { return cpSetTransfer(); }
 
 void ArvoldDevice::recordFields(qor::framework::RecordVisitor &visitor) { visitor.field(CpMirrorVar().values); }
 

@@ -18,7 +18,7 @@ namespace arvold {
 inline constexpr int16_t kLampNvItem = 8;
 inline constexpr int16_t kLampTag = 1000;
 
-class ArvoldDevice : public qor::framework::LightControllerHooks {
+class ArvoldDevice : public qor::framework::CpSetLightController {
 public:
     ArvoldDevice();
 
@@ -38,17 +38,8 @@ public:
     void CheckBox_Click(int16_t Index) override;
     void OptionButton_Click(int16_t Index) override;
 
-    void ReleaseCps() override;
     void recordFields(qor::framework::RecordVisitor &visitor) override;
-
-    void FetchCPs() override;
-    QStringList ReadSettings() override;
-    QStringList WriteSettings() override;
-    QStringList cpsNotHolding(const QStringList &failedWrites) override;
-
-private:
-    // What the last WriteSettings sent.
-    CpMirrorRecord m_sent;
+    qor::framework::CpSet cpSet() override;
 };
 
 } // namespace arvold

@@ -3,7 +3,7 @@
 namespace arvold {
 
 namespace {
-constexpr std::array<int16_t, 4> one(int16_t v) { return {v, -1, -1, -1}; }
+constexpr auto one = qor::framework::oneProgress;
 
 // clang-format off
 const std::array<CpDescriptor, kCpCount> kCps{{
@@ -45,19 +45,6 @@ const std::array<CpDescriptor, kCpCount> kCps{{
 
 const QString kCpSection = QStringLiteral("Varnel Arvold CPs 1.0 ");
 
-int CpDescriptor::fieldOf(int element) const
-{
-    switch (kind) {
-    case CpKind::Scalar:
-        return field;
-    case CpKind::PresetLevel:
-        return presetLevel(Field(field), element);
-    case CpKind::PresetUsed:
-        return presetUsed(Field(field), element);
-    }
-    return field;
-}
-
 const std::array<CpDescriptor, kCpCount> &cpSet() { return kCps; }
 
 std::array<qor::ObjectRef, kCpCount> &gCps()
@@ -66,10 +53,8 @@ std::array<qor::ObjectRef, kCpCount> &gCps()
     return cps;
 }
 
-void releaseCps()
-{
-    for (auto &cp : gCps())
-        cp.reset();
-}
+qor::framework::CpSet cpSetTransfer() { return {.cps = kCps, .section = kCpSection, .objects = gCps(), .record = CpMirrorVar().values}; }
+
+void releaseCps() { qor::framework::releaseCpSet(cpSetTransfer()); }
 
 } // namespace arvold

@@ -9,9 +9,8 @@ namespace arvold {
 
 // Binds the 32 CP objects of gLonMarkObject through the INI file's CP section.
 void FetchCPs();
-// Test-reads DefaultOn; when that fails, asks the device to download its CPs. Reports nothing.
-void CheckCp();
-// Reads every CP into the record, with progress on the dialog's and the splash window's bars.
+// Probes the device with DefaultOn (a failed test-read asks it to download its CPs), then reads
+// every CP into the record, with progress on the dialog's and the splash window's bars.
 // Returns the names of the CPs that were not read (their fields keep their values).
 QStringList ReadSettings();
 // Writes every CP from the record. Failing writes are passed over here and returned by name; the

@@ -4,6 +4,7 @@
 #include "Choices.h"
 #include "ValueBoxes.h"
 
+#include "PageBuilder.h"
 #include "frmMain.h"
 
 #include "forms/Buttons.h"
@@ -17,80 +18,51 @@ using namespace qor;
 using namespace qor::framework;
 
 namespace {
-// Columns and rows inside a page frame, twips.
-constexpr float kLabelLeft = 150, kDaylightLabelLeft = 1400, kBoxLeft = 2000, kUpDownLeft = 2800, kUnitLeft = 3150;
-constexpr float kBoxWidth = 700, kBoxHeight = 285, kTextHeight = 195, kRow = 450, kOptionRow = 330;
+constexpr PageGrid kGrid{};
+constexpr float kLabelLeft = kGrid.labelLeft, kBoxLeft = kGrid.boxLeft, kUnitLeft = kGrid.unitLeft;
+constexpr float kBoxWidth = kGrid.boxWidth, kBoxHeight = kGrid.boxHeight, kRow = kGrid.row, kOptionRow = kGrid.optionRow;
+constexpr int16_t kUnitLabels = kGrid.unitLabels;
+
+constexpr float kDaylightLabelLeft = 1400;
 constexpr int32_t kWindowBackground = int32_t(0x80000005), kButtonFace = int32_t(0x8000000F);
-// Label indexes: the name label of box i is Label(i), its unit label Label(kUnitLabels + i).
-constexpr int16_t kUnitLabels = 100;
 
 const char *const kAdvancedFrames[] = {"fraAdvancedGeneral", "fraAdvancedOccupancy", "fraAdvancedClock",
                                        "fraAdvancedManual"};
 
-QString tagOf(int id) { return QString::number(id); }
-
-class PageBuilder {
+// Arvold's pages on the framework's grid: its rows and controls come from its tables.
+class ArvoldPages {
 public:
-    explicit PageBuilder(frmMain_Form &form) : m_form(form) {}
+    explicit ArvoldPages(frmMain_Form &form) : m_b(form) {}
 
-    forms::Control &page(Page p) { return m_form.fraTabStrip(int16_t(p)); }
-
+    forms::Control &page(Page p) { return m_b.page(int16_t(p)); }
     forms::Frame &frame(const QString &name, forms::Control &in, float top, float height, int captionId = 0)
     {
-        auto &f = m_form.add<forms::Frame>(name, -1, &in);
-        f.setBorderStyle(captionId ? 1 : 0);
-        if (captionId)
-            f.setTag(tagOf(captionId));
-        f.move(0, top, 4000, height);
-        return f;
+        return m_b.frame(name, in, top, height, captionId);
     }
-
     void label(int16_t index, int textId, forms::Control &in, float left, float top, float width)
     {
-        auto &l = m_form.add<forms::Label>(QStringLiteral("Label"), index, &in);
-        l.setTag(tagOf(textId));
-        l.move(left, top + (kBoxHeight - kTextHeight) / 2, width, kTextHeight);
+        m_b.label(index, textId, in, left, top, width);
     }
-
     // A value box with its name label (unless a check box stands in its place), spin button and unit.
     void valueRow(const ValueBox &b, forms::Control &in, float top, float labelLeft = kLabelLeft)
     {
-        if (!b.labelIsCheckBox)
-            label(b.index, b.nameId, in, labelLeft, top, kBoxLeft - labelLeft - 50);
-        auto &box = m_form.add<forms::TextBox>(QStringLiteral("TextBox"), b.index, &in);
-        box.move(kBoxLeft, top, kBoxWidth, kBoxHeight);
-        box.setMaxLength(b.maxLength);
-        auto &spin = m_form.add<forms::UpDown>(QStringLiteral("ctrUpDown"), b.index, &in);
-        spin.move(kUpDownLeft, top - (390 - kBoxHeight) / 2, 240, 390);
-        label(int16_t(kUnitLabels + b.index), b.unitId, in, kUnitLeft, top, 800);
+        m_b.valueRow(b.index, b.labelIsCheckBox ? 0 : b.nameId, b.unitId, b.maxLength, in, top, labelLeft);
     }
-
     forms::CheckBox &checkBox(int16_t index, forms::Control &in, float top, float width = 1800)
     {
-        auto &c = m_form.add<forms::CheckBox>(QStringLiteral("CheckBox"), index, &in);
-        c.setTag(tagOf(flagBox(index)->captionId));
-        c.move(kLabelLeft, top, width, kBoxHeight);
-        return c;
+        return m_b.checkBox(index, flagBox(index)->captionId, in, top, width);
     }
-
-    // An option group's buttons, one a row from `top`, captions from consecutive text numbers.
     void options(GroupId group, int firstCaption, forms::Control &in, float top)
     {
-        const OptionGroup &g = optionGroups()[size_t(group)];
-        for (size_t i = 0; i < g.buttons.size(); ++i) {
-            auto &o = m_form.add<forms::OptionButton>(QStringLiteral("OptionButton"), g.buttons[i], &in);
-            o.setTag(tagOf(firstCaption + int(i)));
-            o.move(kLabelLeft, top + kOptionRow * float(i), 3600, kBoxHeight);
-        }
+        m_b.options(optionGroups()[size_t(group)].buttons, firstCaption, in, top);
     }
-
     const ValueBox &box(int index) { return *valueBox(index); }
 
 private:
-    frmMain_Form &m_form;
+    PageBuilder m_b;
 };
 
-void designGeneral(PageBuilder &b)
+void designGeneral(ArvoldPages &b)
 {
     auto &p = b.page(Page::General);
     b.valueRow(b.box(0), p, 150);
@@ -102,7 +74,7 @@ void designGeneral(PageBuilder &b)
     b.checkBox(1, adv, 2 * kRow);
 }
 
-void designOccupancy(PageBuilder &b)
+void designOccupancy(ArvoldPages &b)
 {
     auto &p = b.page(Page::Occupancy);
     auto &app = b.frame(QStringLiteral("fraOccupancyApp"), p, 100, 3 * kOptionRow);
@@ -116,7 +88,7 @@ void designOccupancy(PageBuilder &b)
     b.options(OccupancyOperationMode, 1108, mode, 250);
 }
 
-void designDaylight(PageBuilder &b)
+void designDaylight(ArvoldPages &b)
 {
     auto &p = b.page(Page::Daylight);
     b.options(DaylightApplication, 1150, p, 100);
@@ -132,7 +104,7 @@ void designDaylight(PageBuilder &b)
 }
 
 // The clock and manual pages: four presets, each a check box and its level.
-void presetRows(PageBuilder &b, forms::Control &p, int16_t first)
+void presetRows(ArvoldPages &b, forms::Control &p, int16_t first)
 {
     for (int16_t i = 0; i < 4; ++i) {
         b.checkBox(int16_t(first + i), p, 150 + kRow * float(i));
@@ -140,7 +112,7 @@ void presetRows(PageBuilder &b, forms::Control &p, int16_t first)
     }
 }
 
-void designClock(PageBuilder &b)
+void designClock(ArvoldPages &b)
 {
     auto &p = b.page(Page::Clock);
     presetRows(b, p, 14);
@@ -148,7 +120,7 @@ void designClock(PageBuilder &b)
     b.valueRow(b.box(18), adv, 0);
 }
 
-void designManual(PageBuilder &b)
+void designManual(ArvoldPages &b)
 {
     auto &p = b.page(Page::Manual);
     presetRows(b, p, 19);
@@ -160,7 +132,7 @@ void designManual(PageBuilder &b)
     b.valueRow(b.box(25), mode, 250 + 2 * kOptionRow);
 }
 
-void designOperation(frmMain_Form &form, PageBuilder &b)
+void designOperation(frmMain_Form &form, ArvoldPages &b)
 {
     auto &lamp = b.frame(QStringLiteral("fraLamp"), b.page(Page::Operation), 150, 2 * kRow);
     lamp.setEnabled(false);
@@ -189,7 +161,7 @@ bool selected(int16_t button) { return frmMain().ctl<forms::OptionButton>(QStrin
 
 void ArvoldDevice::designPages(frmMain_Form &form)
 {
-    PageBuilder b(form);
+    ArvoldPages b(form);
     designGeneral(b);
     designOccupancy(b);
     designDaylight(b);

@@ -10,14 +10,12 @@ qor::framework::PlugInSettings belrixSettings()
     s.productName = QStringLiteral("Temperature Sensor");
     s.majorVersion = 1;
     s.minorVersion = 0;
-    s.build = 1001;
+    s.build = 1000;
     s.headerName = QStringLiteral("Varnel Belrix");
     s.resourceRoot = QStringLiteral(":/Belrix");
     s.helpFile = QStringLiteral("Belrix.html");
-    s.splash.progressBarLeft = 4050;
-    s.splash.progressBarTop = 3670;
-    s.splash.license3Left = 4050;
-    s.splash.license3Top = 3400;
+    s.startUp = qor::framework::StartUpRevision::Second;
+    s.splash = qor::framework::SplashLayout::secondRevision(4050, 3670);
     s.shell = qor::framework::ShellLayout::secondRevision();
     s.shell.dialogWidth = 4500;
     s.shell.pageTags = {QStringLiteral("1000/1001"), QStringLiteral("1002/1003")};

@@ -23,7 +23,6 @@ using outproc_test::ToolResult;
 using outproc_test::waitUntil;
 
 namespace {
-const QString kClassId = QStringLiteral("QorTestPlugIn.Application");
 // The lamp actuator, the block the test plug-in registers for and configures.
 const QString kObject = QStringLiteral("Net/System/Floor/Lamp1/LampActuator");
 // Text 1800 of the test plug-in: the name of its component applications.
@@ -92,7 +91,7 @@ protected:
     // environment names its database); a zombie not yet reaped has ended.
     QList<qint64> programProcesses() const
     {
-        const QString program = QFileInfo(binFile("qor_test_plugin")).canonicalFilePath();
+        const QString program = QFileInfo(binFile(kProgram)).canonicalFilePath();
         const QByteArray marker = qor::lns::NetworkDb::kPathVariable + QByteArray("=") + dir.filePath("net.qlns").toLocal8Bit();
         QList<qint64> pids;
         for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
@@ -127,6 +126,9 @@ protected:
         return shown;
     }
 
+    // The program under test and its class identity.
+    QString kClassId = QStringLiteral("QorTestPlugIn.Application");
+    QString kProgram = QStringLiteral("qor_test_plugin");
     QTemporaryDir dir;
     QProcessEnvironment env;
     std::unique_ptr<qor::outproc::PrivateSessionBus> bus;
@@ -137,7 +139,7 @@ protected:
 
 TEST_F(CrossProcessTest, TheBuildWritesTheServiceFileTheProgramWouldInstall)
 {
-    EXPECT_EQ(readText(binFile(kClassId + ".service")), qor::outproc::serviceFileText(kClassId, binFile("qor_test_plugin")));
+    EXPECT_EQ(readText(binFile(kClassId + ".service")), qor::outproc::serviceFileText(kClassId, binFile(kProgram)));
 }
 
 TEST_F(CrossProcessTest, StartedByHandItInstallsItsServiceFileWithWhichTheBusStartsItForAHost)
@@ -145,7 +147,7 @@ TEST_F(CrossProcessTest, StartedByHandItInstallsItsServiceFileWithWhichTheBusSta
     const QString installed = QDir(servicesFolder()).filePath(kClassId + ".service");
     QProcess byHand;
     byHand.setProcessEnvironment(env);
-    byHand.start(binFile("qor_test_plugin"), {});
+    byHand.start(binFile(kProgram), {});
     ASSERT_TRUE(byHand.waitForStarted(kProcessTimeoutMs));
     EXPECT_TRUE(waitUntil([&] { return QFile::exists(installed); }, kProcessTimeoutMs));
     // The install flow goes on: its about window waits for the user, who is not there; asked by
@@ -156,7 +158,7 @@ TEST_F(CrossProcessTest, StartedByHandItInstallsItsServiceFileWithWhichTheBusSta
     EXPECT_EQ(byHand.exitStatus(), QProcess::NormalExit) << byHand.readAllStandardError().toStdString();
     EXPECT_EQ(byHand.exitCode(), 0);
     EXPECT_FALSE(qor::sys::Registry(dir.filePath("registry.reg")).readTree("SOFTWARE\\LonWorks\\LCA\\Plug-Ins\\QorTestPlugIn"));
-    EXPECT_EQ(readText(installed), qor::outproc::serviceFileText(kClassId, binFile("qor_test_plugin")));
+    EXPECT_EQ(readText(installed), qor::outproc::serviceFileText(kClassId, binFile(kProgram)));
 
     const ToolResult r = hostRun({"get", kClassId, "Name"});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -281,7 +283,7 @@ TEST_F(CrossProcessTest, AskedToEndByTheSystemWithItsDialogOpenTheProgramEndsInO
         QProcess program;
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(binFile("qor_test_plugin"), {"-Embedding"});
+        program.start(binFile(kProgram), {"-Embedding"});
         ASSERT_TRUE(program.waitForStarted(kProcessTimeoutMs));
         ASSERT_TRUE(waitUntil([&] { return served(); }, kProcessTimeoutMs));
         const ToolResult r = nettool({"configure", kClassId, kObject});
@@ -307,9 +309,9 @@ TEST_F(CrossProcessTest, ASecondCopyForAServedClassEndsWithItsErrorInOrder)
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
     }
-    first.start(binFile("qor_test_plugin"), {"-Embedding"});
+    first.start(binFile(kProgram), {"-Embedding"});
     ASSERT_TRUE(waitUntil([&] { return served(); }, kProcessTimeoutMs));
-    second.start(binFile("qor_test_plugin"), {"-Embedding"});
+    second.start(binFile(kProgram), {"-Embedding"});
     ASSERT_TRUE(second.waitForFinished(kProcessTimeoutMs));
     const QString output = QString::fromLocal8Bit(second.readAll());
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit) << output.toStdString();
@@ -319,4 +321,96 @@ TEST_F(CrossProcessTest, ASecondCopyForAServedClassEndsWithItsErrorInOrder)
     first.terminate();
     ASSERT_TRUE(first.waitForFinished(kProcessTimeoutMs));
     EXPECT_EQ(first.exitCode(), 0);
+}
+
+namespace {
+// The second-revision test plug-in: its start-up, and a Display and a send that go through the
+// second revision's CP and NV access.
+class Rev2CrossProcessTest : public CrossProcessTest {
+protected:
+    Rev2CrossProcessTest()
+    {
+        kClassId = QStringLiteral("QorTestPlugInRev2.Application");
+        kProgram = QStringLiteral("qor_test_plugin_rev2");
+    }
+};
+} // namespace
+
+TEST_F(Rev2CrossProcessTest, Command50RegistersAndTheProcessEnds)
+{
+    installBuiltServiceFile();
+    const ToolResult r = hostRun({"register", kClassId, "Net"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("SendCommand returned")) << r.out.toStdString();
+    qor::lns::NetworkDb db(dir.filePath("net.qlns"), qor::lns::NetworkDb::OpenMode::Existing);
+    qor::lns::NetworkModel model(db);
+    const int64_t systemId = *model.systemByNumber(*model.findNetwork("Net"), 1);
+    int found = 0;
+    for (const auto &o : model.templateObjects(model.templates(systemId).at(0).id))
+        if (const auto app = model.findComponentApp(o.id, kAppName)) {
+            ++found;
+            EXPECT_EQ(app->progId, kClassId);
+            EXPECT_EQ(app->version, "2.13");
+        }
+    EXPECT_EQ(found, 1);
+}
+
+TEST_F(Rev2CrossProcessTest, Command13ReadsTheCpsSendsAnEditAndEndsWhenTheHostHidesTheDialog)
+{
+    env.insert("QOR_FORMS_AUTOMATION", "1");
+    installBuiltServiceFile();
+    ASSERT_EQ(nettool({"cp-set", "Net/Floor/Lamp1/LampActuator/Level", "0 42"}).exitCode, 0);
+    ASSERT_EQ(nettool({"cp-set", "Net/Floor/Lamp1/LampActuator/SlaveOffSet", "1 44"}).exitCode, 0);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(binFile(kProgram), {"-Embedding"});
+    ASSERT_TRUE(program.waitForStarted(kProcessTimeoutMs));
+    ASSERT_TRUE(waitUntil([&] { return served(); }, kProcessTimeoutMs));
+    ToolResult r = nettool({"configure", kClassId, kObject});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    qor::forms::RemoteFormsClient forms(kClassId, *connection);
+    ASSERT_TRUE(forms.shown("frmMain"));
+    EXPECT_FALSE(forms.shown("frmSplash"));
+    EXPECT_EQ(forms.text("frmMain", "TextBox", 0), "42");
+    EXPECT_EQ(forms.text("frmMain", "TextBox", 1), "30"); // 300 tenths
+    r = nettool({"get", kClassId, "Version"});
+    EXPECT_TRUE(r.out.contains("Version = 2.13\n")) << r.out.toStdString() << r.err.toStdString();
+
+    forms.setText("frmMain", "TextBox", 0, "60");
+    forms.click("frmMain", "CommandButton", 2);
+    r = nettool({"cp-get", "Net/Floor/Lamp1/LampActuator/Level"});
+    EXPECT_TRUE(r.out.contains("0 60")) << r.out.toStdString();
+    EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n').toStdString();
+
+    r = nettool({"set", kClassId, "Visible", "False"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(program.waitForFinished(kProcessTimeoutMs));
+    EXPECT_TRUE(waitForProgramEnd());
+}
+
+TEST_F(Rev2CrossProcessTest, ADisplayLeftAfterAnErrorEndsTheSessionAndTheProcess)
+{
+    env.insert("QOR_FORMS_AUTOMATION", "1");
+    installBuiltServiceFile();
+    // Taking the block's NV collection fails once: Display reports it and is left before it shows
+    // the dialog.
+    ASSERT_EQ(nettool({"fault-add", "--object", "Net/Floor/Lamp1/LampActuator", "--access", "get", "--times", "1",
+                       "lonmark-object", "11", "5"}).exitCode, 0);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(binFile(kProgram), {"-Embedding"});
+    ASSERT_TRUE(program.waitForStarted(kProcessTimeoutMs));
+    ASSERT_TRUE(waitUntil([&] { return served(); }, kProcessTimeoutMs));
+    QProcess host;
+    host.setProcessEnvironment(env);
+    host.start(binFile("qor-nettool"), {"configure", kClassId, kObject});
+    ASSERT_TRUE(host.waitForStarted(kProcessTimeoutMs));
+    // The user leaves the error dialog (Continue: leave the procedure).
+    qor::forms::RemoteFormsClient forms(kClassId, *connection);
+    ASSERT_TRUE(waitUntil([&] { return forms.shown("frmError"); }, kProcessTimeoutMs));
+    forms.click("frmError", "cmdGoFurther");
+    ASSERT_TRUE(host.waitForFinished(kProcessTimeoutMs));
+    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
+    EXPECT_TRUE(program.waitForFinished(kProcessTimeoutMs)) << "the program is still running";
+    EXPECT_TRUE(waitForProgramEnd());
 }

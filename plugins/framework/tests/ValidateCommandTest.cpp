@@ -2,7 +2,9 @@
 // the flags left for the host's later property calls, and what stays open in the LNS stand-in.
 #include "SessionFixture.h"
 
+#include "DialogFlags.h"
 #include "M_PlugIn.h"
+#include "Rev2TestDevice.h"
 
 #include "automation/ClassRegistry.h"
 #include "forms/Forms.h"
@@ -174,4 +176,23 @@ TEST_F(ValidateCommandTest, AReportedFailureEndsTheSessionInsteadOfLeavingItOpen
         EXPECT_TRUE(serverRef.expired());
         EXPECT_EQ(plugIn().gNetwork, nullptr);
     }
+}
+
+TEST_F(ValidateCommandTest, ADisplayLeftBeforeItShowedTheDialogEndsTheSession)
+{
+    // The INI file lists none of the device's CPs: both bindings are reported, the read of an
+    // unbound CP fails into Display's own handling, and Display is left with the dialog unshown.
+    auto rev2Device = std::make_shared<Rev2TestDevice>();
+    installMainDialogHooks(rev2Device);
+    run(13, 28, "Net/Sys/Floor/Dev1/Actuator");
+    std::vector<QString> procedures;
+    for (const auto &r : reported)
+        procedures.push_back(r.procedure);
+    EXPECT_EQ(procedures, std::vector<QString>({"FetchCp", "FetchCp", "Display"}));
+    EXPECT_EQ(splash->calls.last(), "QorSplashHide");
+    EXPECT_TRUE(gDisplayBusy.isTrue() == false);
+    EXPECT_TRUE(plugIn().lifecycle.ended);
+    EXPECT_FALSE(plugIn().lifecycle.dialogFilled);
+    EXPECT_FALSE(frmMainLoaded() && frmMain().visible());
+    EXPECT_TRUE(serverRef.expired());
 }

@@ -1,0 +1,30 @@
+#include "HemlarSettings.h"
+
+#include "M_Resources.h"
+
+namespace hemlar {
+
+qor::framework::PlugInSettings hemlarSettings()
+{
+    qor::framework::PlugInSettings s;
+    s.projectName = QStringLiteral("VarnelHemlar");
+    s.programName = QStringLiteral("Hemlar");
+    s.productName = QStringLiteral("Occupancy Sensor");
+    s.majorVersion = 1;
+    s.minorVersion = 0;
+    s.build = 1000;
+    s.headerName = QStringLiteral("Varnel Hemlar");
+    s.resourceRoot = QStringLiteral(":/Hemlar");
+    // A text the table lacks is reported, not passed over as "".
+    s.loadResString = &qor::framework::gLoadResStringReportingErrors;
+    s.helpFile = QStringLiteral("Hemlar.html");
+    s.startUp = qor::framework::StartUpRevision::Second;
+    s.splash = qor::framework::SplashLayout::secondRevision(4440, 1530);
+    s.shell = qor::framework::ShellLayout::secondRevision();
+    s.shell.dialogWidth = 4500;
+    // The maker's LonMark manufacturer id (fictional, as the maker is).
+    s.manufacturerId = QStringLiteral("9FFFF1");
+    return s;
+}
+
+} // namespace hemlar
