@@ -1,7 +1,8 @@
-// The main dialog around a transfer, and what a send says and leaves when the device did not take
-// every value.
+// The main dialog as a device's Display opens it and around a transfer, and what a send says and
+// leaves when the device did not take every value.
 #include "TransferSupport.h"
 
+#include "LibraryRef.h"
 #include "M_Resources.h"
 #include "SessionState.h"
 #include "frmMain.h"
@@ -12,17 +13,32 @@
 #include "forms/ProgressBar.h"
 #include "forms/StatusBar.h"
 
+#include "Qor_SplScr.h"
+
 namespace qor::framework {
 
 namespace {
 constexpr int16_t kHourglass = 11, kDefaultPointer = 0;
-constexpr DispId kLonMarkObjectName = 2;
-
-void setStatusWidth(float width)
-{
-    frmMain().StatusBar().panels()[1].put(QStringLiteral("Width"), Variant(double(width)));
-}
+constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2;
 } // namespace
+
+QString lonMarkObjectName() { return object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); }
+
+void beginDisplay(Frame<void> &f)
+{
+    M_PlugInState &s = plugIn();
+    f.step(1, [&] { library(s.gSplScr).QorSplashLicense3Text(gLoadResString(1501, 1)); });
+    f.step(2, [&] {
+        if (s.gDeviceFound.isTrue())
+            frmMain().setCaption(object(s.gAppDevice).get(kDeviceName).toString() + QStringLiteral(" / ") +
+                                 lonMarkObjectName());
+    });
+}
+
+void setStatusPanelWidth(float Width)
+{
+    frmMain().StatusBar().panels()[1].put(QStringLiteral("Width"), Variant(double(Width)));
+}
 
 void TransferScope::hourglass()
 {
@@ -36,7 +52,7 @@ void TransferScope::show(const QString &status)
     frmMain_Form &form = frmMain();
     form.setStatusText(status);
     form.ProgressBar().setVisible(true);
-    setStatusWidth(m_layout.narrowStatusWidth);
+    setStatusPanelWidth(m_layout.narrowStatusWidth);
     form.setEnabled(false);
 }
 
@@ -50,7 +66,7 @@ void TransferScope::end()
         f.step([&] { form.setMousePointer(kDefaultPointer); });
         if (m_layout.finishedText)
             f.step([&] { form.setStatusText(gLoadResString(1517, 1)); });
-        f.step([&] { setStatusWidth(form.width() - m_layout.statusMargin); });
+        f.step([&] { setStatusPanelWidth(form.width() - m_layout.statusMargin); });
         f.step([&] { form.ProgressBar().setVisible(false); });
         if (m_layout.finishedText)
             f.step([&] { form.ProgressBar().setValue(0); });
@@ -65,7 +81,7 @@ void ReportFailedCpWrites(const QStringList &cpNames)
     skippingFailures([&](auto &f) {
         // The warning stands also when the object cannot tell its name.
         QString name;
-        f.step([&] { name = object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); });
+        f.step([&] { name = lonMarkObjectName(); });
         f.step([&] {
             const QString text = fillPlaceHolders(gLoadResString(1518, 1), {Variant(name), Variant(cpNames.join(", "))});
             forms::msgBox(text, forms::MsgBoxStyle::Exclamation, frmMain().caption());
@@ -86,8 +102,7 @@ bool retrieveConfirmed()
     if (!frmMain().changedFlag())
         return true;
     using namespace forms::MsgBoxStyle;
-    const QString name = object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString();
-    const QString text = fillPlaceHolders(gLoadResString(1428, 1), {Variant(name)});
+    const QString text = fillPlaceHolders(gLoadResString(1428, 1), {Variant(lonMarkObjectName())});
     return forms::msgBox(text, YesNo | Question | DefaultButton2, frmMain().caption()) == forms::MsgBoxResult::Yes;
 }
 

@@ -1,16 +1,28 @@
 #pragma once
 #include "automation/Dispatch.h"
+#include "automation/ErrorFrame.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
 
-// What every device's transfers between the dialog and the device share: the "RAW" bracket of a
-// CP that the device code moves itself, the system's mode property around the writes, the probe
-// of the device before a read, the dialog while a transfer runs and the report of CPs that were
-// not written.
+// What every device's transfers between the dialog and the device share: the opening of the
+// dialog, the "RAW" bracket of a CP that the device code moves itself, the system's mode property
+// around the writes, the probe of the device before a read, the dialog while a transfer runs and
+// the report of CPs that were not written.
 namespace qor::framework {
+
+// The configured LonMark object's name (member 2 of gLonMarkObject).
+QString lonMarkObjectName();
+
+// The first two statements of every device's Display, as statements 1 and 2 of its frame: the
+// splash window's status line shows text 1501 part 1, and, when the device was found, the dialog's
+// caption names the device and its LonMark object ("device / object"); else it stays as it is.
+void beginDisplay(Frame<void> &f);
+
+// The width of panel 1 of the dialog's status bar.
+void setStatusPanelWidth(float Width);
 
 // Switches a CP to "RAW" for the lifetime of the object and gives it its own format back on every
 // way out, also when a step is left through the error manager. Construction raises what the CP

@@ -1,5 +1,7 @@
 #include "ConfigBoxes.h"
 
+#include "ValueEntry.h"
+
 #include "runtime/NumberFormats.h"
 #include "runtime/Numbers.h"
 
@@ -25,11 +27,11 @@ struct RawCheck {
     int16_t box;
 };
 const RawCheck kChecks[] = {
-    {&R::minSendTime, 0, 36000, kNoInvalid, 1},
-    {&R::maxSendTime, 0, 36000, kNoInvalid, 2},
+    {&R::minSendTime, 0, 36000, framework::kNoInvalidValue, 1},
+    {&R::maxSendTime, 0, 36000, framework::kNoInvalidValue, 2},
     {&R::minDeltaTemp, 0, 32700, 32767, 0},
     {&R::offsetTemp, 0, 32700, 32767, 3},
-    {&R::GainMultiplier, 0, 65535, kNoInvalid, 4},
+    {&R::GainMultiplier, 0, 65535, framework::kNoInvalidValue, 4},
 };
 } // namespace
 
@@ -55,27 +57,11 @@ QString boxText(const ConfigBox &box, double value)
     return box.decimal ? rt::formatFixed(value, 1) : rt::formatGeneral(value);
 }
 
-bool IsInRange(int32_t Value, int32_t Min, int32_t Max, int32_t Invalid)
-{
-    if (Invalid != kNoInvalid && Value == Invalid)
-        return false;
-    return Min <= Value && Value <= Max;
-}
-
-double StepValue(double Value, double Max, double Min, bool Up, double Step)
-{
-    if (Value < Min || Value > Max)
-        return Value;
-    if (Up ? Value + Step > Max : Value - Step < Min)
-        return Value;
-    return Up ? Value + Step : Value - Step;
-}
-
 std::vector<int16_t> invalidBoxes(const CpMirrorRecord &record)
 {
     std::vector<int16_t> boxes;
     for (const RawCheck &c : kChecks)
-        if (!IsInRange(record.*c.field, c.min, c.max, c.invalid))
+        if (!framework::IsInRange(record.*c.field, c.min, c.max, c.invalid).isTrue())
             boxes.push_back(c.box);
     return boxes;
 }

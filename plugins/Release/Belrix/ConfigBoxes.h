@@ -39,13 +39,6 @@ QString shownText(const ConfigBox &box, int32_t raw);
 // A shown value written back into its box: "0.0" for the decimal boxes, a plain number otherwise.
 QString boxText(const ConfigBox &box, double value);
 
-// IsInRange: a value equal to Invalid fails (kNoInvalid stands for none); otherwise Min..Max.
-inline constexpr int32_t kNoInvalid = int32_t(0x80000001);
-bool IsInRange(int32_t Value, int32_t Min, int32_t Max, int32_t Invalid);
-// StepValue: Value + Step (Up) or - Step, unless Value lies outside Min..Max or the step would
-// leave it; a step never clamps.
-double StepValue(double Value, double Max, double Min, bool Up, double Step);
-
 // The boxes of the record's fields that fail the raw check, in the order checked: minSendTime,
 // maxSendTime, minDeltaTemp, offsetTemp, Gain multiplier.
 std::vector<int16_t> invalidBoxes(const CpMirrorRecord &record);

@@ -65,7 +65,7 @@ void BelrixDevice::StepControl(int16_t Index, VbBool Up)
     const ConfigBox *b = configBox(Index);
     if (!b)
         return;
-    const double next = StepValue(boxValue(Index), b->stepMax, 0, Up.isTrue(), b->step);
+    const double next = StepValue(boxValue(Index), b->stepMax, 0, Up, b->step);
     frmMain().TextBox(Index).setText(boxText(*b, next));
 }
 

@@ -19,7 +19,6 @@
 #include "forms/Buttons.h"
 #include "forms/Dialogs.h"
 #include "forms/ProgressBar.h"
-#include "forms/StatusBar.h"
 
 #include "Qor_SplScr.h"
 
@@ -29,7 +28,7 @@ using namespace qor;
 using namespace qor::framework;
 
 namespace {
-constexpr DispId kSystemMode = 5, kDeviceName = 1, kLonMarkObjectName = 2, kLonMarkObjectNvs = 11, kNvsItem = 4;
+constexpr DispId kSystemMode = 5, kLonMarkObjectNvs = 11, kNvsItem = 4;
 // While a transfer runs the status panel stands beside the progress bar; afterwards it is as wide
 // as the dialog less 60 twips. The transfers write their own status texts.
 constexpr TransferScope::Layout kTransferLayout{2550, 60, false};
@@ -39,28 +38,19 @@ Procedure proc(const char *name, const char *head)
     return {QStringLiteral("frmMain"), QString::fromLatin1(name), QStringLiteral("[frmMain] %1").arg(QString::fromLatin1(head))};
 }
 
-QString lonMarkObjectName() { return object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); }
-
 // Hourglass, status panel beside the visible progress bar, dialog disabled.
 void startTransfer(TransferScope &busy, const QString &status)
 {
     busy.hourglass();
     busy.show(status);
 }
-
-void setStatusWidth(float width) { frmMain().StatusBar().panels()[1].put(QStringLiteral("Width"), Variant(double(width))); }
 } // namespace
 
 void BelrixDevice::Display()
 {
     traced(proc("Display", "Public Sub Display()"), [&](auto &f) {
         M_PlugInState &s = plugIn();
-        f.step(1, [&] { library(s.gSplScr).QorSplashLicense3Text(gLoadResString(1501, 1)); });
-        f.step(2, [&] {
-            if (s.gDeviceFound.isTrue())
-                frmMain().setCaption(object(s.gAppDevice).get(kDeviceName).toString() + QStringLiteral(" / ") +
-                                     lonMarkObjectName());
-        });
+        beginDisplay(f);
         f.step(3, [&] {
             gOnLine = VbTrue;
             gDisplayBusy = VbTrue;
@@ -78,7 +68,7 @@ void BelrixDevice::Display()
         f.step(5, [&] { FetchCPs(); });
         f.step(6, [&] {
             frmMain().ProgressBar().setVisible(false);
-            setStatusWidth(frmMain().width() - 60);
+            setStatusPanelWidth(frmMain().width() - 60);
         });
         f.step(7, [&] {
             if (!gOnLine.isTrue())
@@ -94,7 +84,12 @@ void BelrixDevice::Display()
             rev2::ActivateBoundUpdate(s.gMonitoredNv, kTemperatureTag, VbTrue);
             library(s.gSplScr).QorSplashProgressBarValue(100);
         });
-        f.step(8, [&] { gLoadResStringsToForm(frmMain()); });
+        // This dialog's load leaves its texts to Display.
+        f.step(8, [&] {
+            gLoadResStringsToForm(frmMain());
+            frmMain().LoadResStringsToMenu();
+            frmMain().SetButtonCaptions();
+        });
         f.step(9, [&] { belrix::ReadSettings(1); });
         f.step(10, [&] { library(s.gSplScr).QorSplashProgressBarValue(100); });
         f.step(11, [&] { SetGeneralControls(); });

@@ -132,8 +132,6 @@ void placeFrame(frmMain_Form &form)
     const float lefts[] = {100, 1170, 2250, 3360};
     for (int16_t i = 0; i < 4; ++i)
         form.CommandButton(i).move(lefts[i], 3795, 950, 340);
-    // Apply is disabled at design: nothing is edited yet.
-    form.CommandButton(2).setEnabled(false);
     form.ProgressBar().move(2595, 4300, 1800, 270);
     const float tops[] = {4255, 4270};
     const int32_t colours[] = {int32_t(0x80000010), int32_t(0x80000005)};

@@ -164,17 +164,4 @@ TEST(RecordCheck, RangesAndInvalidMarkers)
     EXPECT_EQ(invalidBoxes(all), (std::vector<int16_t>{1, 2, 0, 3, 4})) << "in the order checked";
 }
 
-TEST(RecordCheck, StepValueNeverClampsAndIsInRangeHonoursTheMarker)
-{
-    EXPECT_FALSE(IsInRange(32767, 0, 32700, 32767));
-    EXPECT_TRUE(IsInRange(0, 0, 32700, 32767));
-    EXPECT_FALSE(IsInRange(-1, 0, 65535, kNoInvalid));
-    EXPECT_EQ(StepValue(60, 60, 0, true, 1), 60);
-    EXPECT_EQ(StepValue(59, 60, 0, true, 1), 60);
-    EXPECT_EQ(StepValue(-1, 60, 0, true, 1), -1);
-    EXPECT_EQ(StepValue(0, 60, 0, false, 1), 0);
-    EXPECT_EQ(StepValue(99.95, 100, 0, true, 0.1), 99.95);
-    EXPECT_EQ(StepValue(99.9, 100, 0, true, 0.1), 100);
-}
-
 } // namespace belrixtest

@@ -10,6 +10,7 @@
 #include "forms/Buttons.h"
 #include "forms/Dialogs.h"
 #include "forms/Labels.h"
+#include "forms/MenuBar.h"
 #include "forms/ProgressBar.h"
 #include "forms/StatusBar.h"
 #include "forms/UpDown.h"
@@ -55,7 +56,10 @@ TEST_F(DialogTest, DisplayShowsTheDeviceValuesAndMonitorsTheTemperature)
     EXPECT_EQ(statusText(), "Finished !");
     EXPECT_FALSE(form.changedFlag());
     EXPECT_FALSE(form.CommandButton(2).enabled());
+    // Display localises the dialog, its menu and its buttons; the load leaves them to it.
     EXPECT_EQ(frmMain().ctl<forms::Label>("Label", 4).caption(), "Send On Delta");
+    EXPECT_EQ(form.ActiveBar().tool("MenuParameters", "WriteParameters").get("Caption").toString(), "&Send Parameters");
+    EXPECT_EQ(form.CommandButton(2).caption(), "&Apply");
     QTest::qWait(50); // the first paint checks the values: all in range
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(temperatureText(), "N. C.");
