@@ -77,15 +77,9 @@ void LightControllerHooks::ReadParameters()
 {
     traced(proc("ReadParameters", "Private Sub ReadParameters()"), [&](auto &f) {
         // Only a Yes, or no question at all, goes on: a failing question ends the retrieval too.
-        bool retrieve = false;
-        f.step(1, [&] { retrieve = retrieveConfirmed(); });
-        if (!retrieve)
-            return;
         TransferScope busy(kTransferLayout);
-        f.step(2, [&] {
-            busy.hourglass();
-            busy.show(gLoadResString(1501, 1));
-        });
+        if (!beginRetrieve(f, busy))
+            return;
         f.ignoreErrors();
         f.step([&] {
             if (LcaGetState(plugIn().gAppDevice) != -1)

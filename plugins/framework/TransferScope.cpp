@@ -106,6 +106,15 @@ bool retrieveConfirmed()
     return forms::msgBox(text, YesNo | Question | DefaultButton2, frmMain().caption()) == forms::MsgBoxResult::Yes;
 }
 
+bool beginRetrieve(Frame<void> &f, TransferScope &busy)
+{
+    bool retrieve = false;
+    f.step(1, [&] { retrieve = retrieveConfirmed(); });
+    if (retrieve)
+        f.step(2, [&] { busy.start(gLoadResString(1501, 1)); });
+    return retrieve;
+}
+
 void markEdited()
 {
     frmMain().setChangedFlag(true);

@@ -82,6 +82,12 @@ public:
     void hourglass();
     // Status text, progress bar shown, status narrowed, dialog disabled.
     void show(const QString &status);
+    // Both at once.
+    void start(const QString &status)
+    {
+        hourglass();
+        show(status);
+    }
     void end();
 
 private:
@@ -114,6 +120,11 @@ private:
 // Before a retrieve: true when nothing was edited, or when the user answers Yes to text 1428 part 1
 // (retrieve from the LonMark object, No the default). What fails on the way raises to the caller.
 bool retrieveConfirmed();
+
+// The opening of every device's ReadParameters, as statements 1 and 2 of its frame: the question
+// of retrieveConfirmed, then `busy` started with text 1501 part 1. False, with the dialog as it
+// was, when the retrieve does not go on.
+bool beginRetrieve(Frame<void> &f, TransferScope &busy);
 
 // The changed flag set and Apply enabled: what every user edit does, and what a send leaves when
 // the device does not hold what the dialog shows.

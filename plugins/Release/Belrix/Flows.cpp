@@ -37,13 +37,6 @@ Procedure proc(const char *name, const char *head)
 {
     return {QStringLiteral("frmMain"), QString::fromLatin1(name), QStringLiteral("[frmMain] %1").arg(QString::fromLatin1(head))};
 }
-
-// Hourglass, status panel beside the visible progress bar, dialog disabled.
-void startTransfer(TransferScope &busy, const QString &status)
-{
-    busy.hourglass();
-    busy.show(status);
-}
 } // namespace
 
 void BelrixDevice::Display()
@@ -101,12 +94,9 @@ void BelrixDevice::Display()
 void BelrixDevice::ReadParameters()
 {
     traced(proc("ReadParameters", "Private Sub ReadParameters()"), [&](auto &f) {
-        bool retrieve = false;
-        f.step(1, [&] { retrieve = retrieveConfirmed(); });
-        if (!retrieve)
-            return;
         TransferScope busy(kTransferLayout);
-        f.step(2, [&] { startTransfer(busy, gLoadResString(1501, 1)); });
+        if (!beginRetrieve(f, busy))
+            return;
         f.ignoreErrors();
         f.step([&] { belrix::ReadSettings(1); });
         f.step([&] { CheckValues(); });
@@ -128,7 +118,7 @@ void BelrixDevice::WriteParameters()
             return;
         // The dialog is usable again whichever way the send is left.
         TransferScope busy(kTransferLayout);
-        f.step(2, [&] { startTransfer(busy, gLoadResString(1500, 1)); });
+        f.step(2, [&] { busy.start(gLoadResString(1500, 1)); });
         f.step(3, [&] {
             for (const QString &name : belrix::WriteSettings())
                 failed.note(false, name);

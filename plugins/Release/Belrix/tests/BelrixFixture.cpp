@@ -1,5 +1,6 @@
 #include "BelrixFixture.h"
 
+#include "OffscreenApp.h"
 #include "frmLNS.h"
 
 #include "forms/Dialogs.h"
@@ -11,21 +12,9 @@
 
 namespace belrixtest {
 
-namespace {
-void app()
-{
-    static int argc = 1;
-    static char name[] = "Belrix_tests";
-    static char *argv[] = {name, nullptr};
-    // Never destroyed: Qt's own globals go first at exit.
-    static QApplication *instance = new QApplication(argc, argv);
-    (void)instance;
-}
-} // namespace
-
 void BelrixFixture::SetUp()
 {
-    app();
+    offscreenApp();
     ASSERT_TRUE(dir.isValid());
     sensor = belrixsupport::createDemoSensor(dir.filePath("demo.qlns"), QStringLiteral(BELRIX_SOURCE_DIR "/Belrix.xif"));
     model = sensor.model.get();

@@ -15,12 +15,7 @@ using namespace qor::framework;
 namespace {
 plugintest::DeviceDescription testDevice(const QString &xifPath)
 {
-    plugintest::DeviceDescription d = demoDevice();
-    d.xif = xifPath;
-    d.subsystem = QStringLiteral("Floor");
-    d.device = QStringLiteral("Sensor");
-    d.cps.clear();
-    return d;
+    return plugintest::unitTestDevice(demoDevice(), xifPath, QStringLiteral("Sensor"));
 }
 } // namespace
 
