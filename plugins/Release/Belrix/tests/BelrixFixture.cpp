@@ -3,12 +3,7 @@
 #include "OffscreenApp.h"
 #include "frmLNS.h"
 
-#include "forms/Dialogs.h"
 #include "lns/ObjectServer.h"
-#include "runtime/App.h"
-
-#include <QApplication>
-#include <QDir>
 
 namespace belrixtest {
 
@@ -25,26 +20,12 @@ void BelrixFixture::SetUp()
         reported.push_back(e.number());
         return answer;
     });
-    lns::ObjectServer::keepObservationLogs(true);
-    QApplication::setQuitOnLastWindowClosed(false);
-    const QString programFolder = dir.filePath("program");
-    QDir().mkpath(programFolder);
-    App::setPath(programFolder);
-    dialogs = std::make_shared<forms::ScriptedDialogs>();
-    forms::installDialogs(dialogs);
-    clock = std::make_unique<rt::ScopedManualClock>();
+    seams.install(dir.filePath("program"));
 }
 
 void BelrixFixture::TearDown()
 {
-    if (frmMainLoaded()) {
-        frmMain().setChangedFlag(false);
-        // Closing runs EndApp, which ends the session.
-        frmMain().unload();
-    }
-    clock.reset();
-    forms::installDialogs(nullptr);
-    App::reset();
+    seams.remove();
     setErrorHandler({});
     setMainDialog(nullptr);
     belrixsupport::closeSensorSession();
@@ -56,25 +37,9 @@ frmMain_Form &BelrixFixture::display()
     return frmMain();
 }
 
-lns::CpRow BelrixFixture::deviceCp(const QString &name)
-{
-    for (const auto &o : model->deviceObjects(deviceId))
-        for (const auto &c : model->cps(o.id))
-            if (c.name == name)
-                return c;
-    ADD_FAILURE() << "no CP " << name.toStdString();
-    return {};
-}
+lns::CpRow BelrixFixture::deviceCp(const QString &name) { return plugintest::deviceCp(*model, deviceId, name); }
 
-int64_t BelrixFixture::temperatureNvId()
-{
-    for (const auto &o : model->deviceObjects(deviceId))
-        for (const auto &n : model->nvs(o.id))
-            if (n.name == "nvoTemperature")
-                return n.id;
-    ADD_FAILURE() << "no temperature network variable";
-    return 0;
-}
+int64_t BelrixFixture::temperatureNvId() { return plugintest::deviceNv(*model, deviceId, "nvoTemperature").id; }
 
 QStringList BelrixFixture::journalKinds(const QString &kind)
 {

@@ -4,6 +4,7 @@
 #include "CpTransfer.h"
 
 #include "DemoSensor.h"
+#include "DialogSeams.h"
 #include "RecordingSplash.h"
 
 #include "MainDialogLink.h"
@@ -13,7 +14,6 @@
 #include "automation/ErrorFrame.h"
 #include "forms/ScriptedDialogs.h"
 #include "lns/NetworkModel.h"
-#include "runtime/Clock.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -60,8 +60,8 @@ protected:
     int64_t deviceId = 0;
     lns::NetworkModel *model = nullptr;
     std::shared_ptr<RecordingSplash> splash = std::make_shared<RecordingSplash>();
-    std::shared_ptr<forms::ScriptedDialogs> dialogs;
-    std::unique_ptr<rt::ScopedManualClock> clock;
+    plugintest::DialogSeams seams;
+    std::shared_ptr<forms::ScriptedDialogs> &dialogs = seams.dialogs;
     std::vector<int32_t> reported;
     int answer = 2;
 };
