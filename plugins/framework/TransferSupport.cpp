@@ -28,6 +28,16 @@ RawValueFormat::~RawValueFormat()
     skippingFailures([&](auto &f) { f.step([&] { m_cp->put(kCpFormat, Variant(m_saved)); }); });
 }
 
+bool systemModeZeroTaken()
+{
+    return skippingFailures<bool>([&](auto &f) {
+        f.step([&] {
+            object(plugIn().gSystem).put(kSystemMode, Variant(int16_t(0)));
+            f.result = true;
+        });
+    });
+}
+
 void SystemModeBracket::keep()
 {
     m_kept = object(plugIn().gSystem).get(kSystemMode).toInt16();

@@ -39,6 +39,10 @@ private:
     QString m_saved;
 };
 
+// Display's test whether the dialog can show live values: the LNS system's mode property (member 5
+// of gSystem) put to 0, errors ignored. True when the system took it.
+bool systemModeZeroTaken();
+
 // The LNS system's mode property (member 5 of gSystem) at 1 while CPs are written, its kept value
 // back on every way out. keep() and set() are two statements: a mode that cannot be read is kept
 // as 0, or, with `restoreUnread` false, not restored at all (no value is known to give back);

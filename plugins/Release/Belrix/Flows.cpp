@@ -28,7 +28,7 @@ using namespace qor;
 using namespace qor::framework;
 
 namespace {
-constexpr DispId kSystemMode = 5, kLonMarkObjectNvs = 11, kNvsItem = 4;
+constexpr DispId kLonMarkObjectNvs = 11, kNvsItem = 4;
 // While a transfer runs the status panel stands beside the progress bar; afterwards it is as wide
 // as the dialog less 60 twips. The transfers write their own status texts.
 constexpr TransferScope::Layout kTransferLayout{2550, 60, false};
@@ -49,15 +49,7 @@ void BelrixDevice::Display()
             gDisplayBusy = VbTrue;
         });
         // The system refusing the mode property is no error: the dialog runs without live values.
-        f.step(4, [&] {
-            const bool online = skippingFailures<bool>([&](auto &g) {
-                g.step([&] {
-                    object(s.gSystem).put(kSystemMode, Variant(int16_t(0)));
-                    g.result = true;
-                });
-            });
-            gOnLine = VbBool::fromBool(online);
-        });
+        f.step(4, [&] { gOnLine = VbBool::fromBool(systemModeZeroTaken()); });
         f.step(5, [&] { FetchCPs(); });
         f.step(6, [&] {
             frmMain().ProgressBar().setVisible(false);

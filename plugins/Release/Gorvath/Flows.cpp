@@ -30,7 +30,7 @@ using namespace qor;
 using namespace qor::framework;
 
 namespace {
-constexpr DispId kSystemMode = 5, kDeviceCall38 = 38;
+constexpr DispId kDeviceCall38 = 38;
 // While a transfer runs the status panel stands beside the progress bar; afterwards it is as wide
 // as the dialog less 60 twips. ReadSettings and WriteSettings write the status texts.
 constexpr TransferScope::Layout kTransferLayout{2800, 60, false};
@@ -71,16 +71,7 @@ void GorvathDevice::Display()
         beginDisplay(f);
         f.step(3, [&] { addCommandRows(); });
         // The system refusing the mode property is no error: the dialog runs without live values.
-        f.step(5, [&] {
-            gOnLine = VbTrue;
-            const bool online = skippingFailures<bool>([&](auto &g) {
-                g.step([&] {
-                    object(s.gSystem).put(kSystemMode, Variant(int16_t(0)));
-                    g.result = true;
-                });
-            });
-            gOnLine = VbBool::fromBool(online);
-        });
+        f.step(5, [&] { gOnLine = VbBool::fromBool(systemModeZeroTaken()); });
         f.step(6, [&] {
             gDisplayBusy = VbTrue;
             frmLNS().lns_OnNetworkVariableUpdate = [this](int32_t tag, const QString &, const ObjectRef &) {
@@ -91,7 +82,7 @@ void GorvathDevice::Display()
         f.step(8, [&] { FetchCPs(); });
         f.step(9, [&] {
             frmMain().ProgressBar().setVisible(false);
-            frmMain().StatusBar().panels()[1].put(QStringLiteral("Width"), Variant(double(frmMain().width() - 60)));
+            setStatusPanelWidth(frmMain().width() - 60);
         });
         f.step(10, [&] {
             gLoadResStringsToForm(frmMain());
