@@ -20,7 +20,6 @@
 #include "forms/Buttons.h"
 #include "forms/ListView.h"
 #include "forms/ProgressBar.h"
-#include "forms/StatusBar.h"
 
 #include "Qor_SplScr.h"
 
