@@ -130,11 +130,11 @@ void ReadSettings(int16_t StatusText)
            });
 }
 
-QStringList WriteSettings()
+CpWriteResults WriteSettings()
 {
     if (traceHook())
         traceHook()(QStringLiteral("[M_PlugIn] Public Sub WriteSettings()"));
-    FailedCpWrites failed;
+    CpWriteResults written;
     const CpMirrorRecord &r = CpMirrorVar();
     skippingFailures([&](auto &f) {
         // A mode that could not be read is left as the writes leave it: 0 is no value to restore.
@@ -144,7 +144,7 @@ QStringList WriteSettings()
         f.step([&] { status(gLoadResString(1500, 1)); });
         const int32_t *fields[] = {&r.minDeltaTemp, &r.minSendTime, &r.maxSendTime, &r.offsetTemp};
         for (int c = minDeltaTemp; c <= offsetTemp; ++c)
-            failed.note(rev2::WriteCp(cp(Cp(c)), *fields[c], kWordBytes, int16_t(20 * (c + 1))), cpName(Cp(c)));
+            written.note(rev2::WriteCp(cp(Cp(c)), *fields[c], kWordBytes, int16_t(20 * (c + 1))), cpName(Cp(c)));
         bool gainWritten = false;
         {
             std::optional<RawValueFormat> raw;
@@ -155,15 +155,15 @@ QStringList WriteSettings()
                 gainWritten = true;
             });
         }
-        failed.note(gainWritten, cpName(Gain));
+        written.note(gainWritten ? CpWrite::Written : CpWrite::Failed, cpName(Gain));
         f.step([&] { dialogProgress(100); });
         mode.restore();
         // "Finished !" only over values the device took.
-        if (failed.names().isEmpty())
+        if (written.failed().isEmpty())
             f.step([&] { status(gLoadResString(1517, 1)); });
         f.step([&] { dialogProgress(0); });
     });
-    return failed.names();
+    return written;
 }
 
 } // namespace belrix

@@ -1,5 +1,6 @@
 #pragma once
 #include "CpMirror.h"
+#include "TransferSupport.h"
 
 #include "automation/Dispatch.h"
 
@@ -33,6 +34,6 @@ void CheckCp();
 void ReadSettings(int16_t StatusText);
 // Record to device inside the system's mode bracket. Every failure is passed over so that the
 // other CPs still go out; the result names the CPs whose write failed, in the order written.
-QStringList WriteSettings();
+qor::framework::CpWriteResults WriteSettings();
 
 } // namespace belrix

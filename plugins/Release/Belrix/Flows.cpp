@@ -102,7 +102,7 @@ void BelrixDevice::ReadParameters()
 
 void BelrixDevice::WriteParameters()
 {
-    FailedCpWrites failed;
+    CpWriteResults written;
     traced(proc("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
         bool valid = true;
         f.step(1, [&] { valid = CheckValues().isTrue(); });
@@ -111,10 +111,7 @@ void BelrixDevice::WriteParameters()
         // The dialog is usable again whichever way the send is left.
         TransferScope busy(kTransferLayout);
         f.step(2, [&] { busy.start(gLoadResString(1500, 1)); });
-        f.step(3, [&] {
-            for (const QString &name : belrix::WriteSettings())
-                failed.note(false, name);
-        });
+        f.step(3, [&] { written = belrix::WriteSettings(); });
         f.step(4, [&] { belrix::ReadSettings(2); });
         f.step(5, [&] { SetGeneralControls(); });
         f.step(6, [&] {
@@ -123,13 +120,13 @@ void BelrixDevice::WriteParameters()
         });
         f.step(7, [&] {
             // The read-back ends in "Finished !"; over values the device refused it says so instead.
-            if (!failed.names().isEmpty())
+            if (!written.failed().isEmpty())
                 frmMain().setStatusText(fillPlaceHolders(gLoadResString(1518, 1), {Variant(lonMarkObjectName()),
-                                                                              Variant(failed.names().join(", "))})
+                                                                              Variant(written.failed().join(", "))})
                                             .section(QStringLiteral("\r\n"), 0, 0));
         });
     });
-    failed.reportAfterReadBack();
+    written.reportAfterReadBack();
 }
 
 } // namespace belrix

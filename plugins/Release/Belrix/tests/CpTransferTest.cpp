@@ -75,7 +75,7 @@ TEST_F(CpTransferTest, GainSplitsIntoMultiplierAndDividerAndIsSentWithTheDivider
     EXPECT_EQ(CpMirrorVar().GainDivider, 10);
     EXPECT_TRUE(device().CheckValues().isTrue());
     EXPECT_EQ(CpMirrorVar().GainDivider, 1);
-    EXPECT_TRUE(WriteSettings().isEmpty());
+    EXPECT_TRUE(WriteSettings().failed().isEmpty());
     EXPECT_EQ(deviceRaw("Gain"), QByteArray("\x00\x05\x00\x01", 4));
 }
 
@@ -117,7 +117,7 @@ TEST_F(CpTransferTest, WritesGoOutInOrderInsideTheModeBracketAndFailuresAreNamed
     CpMirrorVar().maxSendTime = 600;
     refuse("cp", deviceCp("maxSendTime").id, "5", "put");
     const qsizetype from = serverLog().size();
-    EXPECT_EQ(WriteSettings(), QStringList{"maxSendTime"});
+    EXPECT_EQ(WriteSettings().failed(), QStringList{"maxSendTime"});
     EXPECT_TRUE(reported.empty());
     EXPECT_EQ(deviceRaw("minDeltaTemp"), QByteArray("\x01\x02", 2));
     EXPECT_EQ(deviceRaw("maxSendTime"), QByteArray("\x46\x50", 2)) << "refused: the device keeps its value";
@@ -136,7 +136,7 @@ TEST_F(CpTransferTest, AModeThatCouldNotBeReadIsNotRestoredAsZero)
     plugIn().gSystem->put(5, Variant(int16_t(3)));
     refuse("system", 0, "5", "get");
     const qsizetype from = serverLog().size();
-    EXPECT_TRUE(WriteSettings().isEmpty());
+    EXPECT_TRUE(WriteSettings().failed().isEmpty());
     QStringList modeWrites = serverLog(from).filter("system.5 put");
     EXPECT_EQ(modeWrites.size(), 1) << modeWrites.join(", ").toStdString();
     EXPECT_EQ(plugIn().gSystem->get(5).toInt16(), 1);
