@@ -10,10 +10,29 @@
 
 namespace qor::forms {
 
+namespace {
+// An image draws its picture as it is: a disabled container around it keeps the input only, and
+// an image has no disabled look of its own (Qt would grey the pixmap of a disabled label).
+class ImageWidget : public QLabel {
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QPixmap pixmap = this->pixmap();
+        if (pixmap.isNull())
+            return;
+        QPainter painter(this);
+        if (hasScaledContents())
+            painter.drawPixmap(rect(), pixmap);
+        else
+            painter.drawPixmap(0, 0, pixmap);
+    }
+};
+} // namespace
+
 Image::Image(Form &form, const QString &name, int16_t index, Control *container)
     : Control(form, name, index, container, QStringLiteral("Image"))
 {
-    m_label = new QLabel;
+    m_label = new ImageWidget;
     setClickOnRelease(true);
     setWidget(m_label);
     addWindowMembers();

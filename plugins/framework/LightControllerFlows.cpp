@@ -30,20 +30,13 @@ Procedure proc(const char *name, const char *head)
     return {QStringLiteral("frmMain"), QString::fromLatin1(name),
             QStringLiteral("[frmMain] %1").arg(QString::fromLatin1(head))};
 }
-
-QString lonMarkObjectName() { return object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); }
 } // namespace
 
 void LightControllerHooks::Display()
 {
     traced(proc("Display", "Public Sub Display()"), [&](auto &f) {
         M_PlugInState &s = plugIn();
-        f.step(1, [&] { library(s.gSplScr).QorSplashLicense3Text(gLoadResString(1501, 1)); });
-        f.step(2, [&] {
-            if (s.gDeviceFound.isTrue())
-                frmMain().setCaption(object(s.gAppDevice).get(kDeviceName).toString() + QStringLiteral(" / ") +
-                                     lonMarkObjectName());
-        });
+        beginDisplay(f);
         if (m_controller.setsDeviceMode)
             f.step(3, [&] {
                 if (LcaGetState(s.gAppDevice) != -1)

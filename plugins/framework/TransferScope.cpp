@@ -1,7 +1,9 @@
-// The main dialog around a transfer, what a send says and leaves when the device did not take
-// every value or could not be read for some, and the mark of values that were not read.
+// The main dialog as a device's Display opens it and around a transfer, what a send says and
+// leaves when the device did not take every value or could not be read for some, and the mark of
+// values that were not read.
 #include "TransferSupport.h"
 
+#include "LibraryRef.h"
 #include "M_Resources.h"
 #include "SessionState.h"
 #include "frmMain.h"
@@ -12,18 +14,33 @@
 #include "forms/ProgressBar.h"
 #include "forms/StatusBar.h"
 
+#include "Qor_SplScr.h"
+
 namespace qor::framework {
 
 namespace {
 constexpr int16_t kHourglass = 11, kDefaultPointer = 0;
 constexpr int32_t kInvalidColour = 255; // red
-constexpr DispId kLonMarkObjectName = 2;
-
-void setStatusWidth(float width)
-{
-    frmMain().StatusBar().panels()[1].put(QStringLiteral("Width"), Variant(double(width)));
-}
+constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2;
 } // namespace
+
+QString lonMarkObjectName() { return object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); }
+
+void beginDisplay(Frame<void> &f)
+{
+    M_PlugInState &s = plugIn();
+    f.step(1, [&] { library(s.gSplScr).QorSplashLicense3Text(gLoadResString(1501, 1)); });
+    f.step(2, [&] {
+        if (s.gDeviceFound.isTrue())
+            frmMain().setCaption(object(s.gAppDevice).get(kDeviceName).toString() + QStringLiteral(" / ") +
+                                 lonMarkObjectName());
+    });
+}
+
+void setStatusPanelWidth(float Width)
+{
+    frmMain().StatusBar().panels()[1].put(QStringLiteral("Width"), Variant(double(Width)));
+}
 
 void TransferScope::hourglass()
 {
@@ -37,7 +54,7 @@ void TransferScope::show(const QString &status)
     frmMain_Form &form = frmMain();
     form.setStatusText(status);
     form.ProgressBar().setVisible(true);
-    setStatusWidth(m_layout.narrowStatusWidth);
+    setStatusPanelWidth(m_layout.narrowStatusWidth);
     form.setEnabled(false);
 }
 
@@ -51,7 +68,7 @@ void TransferScope::end()
         f.step([&] { form.setMousePointer(kDefaultPointer); });
         if (m_layout.finishedText)
             f.step([&] { form.setStatusText(gLoadResString(1517, 1)); });
-        f.step([&] { setStatusWidth(form.width() - m_layout.statusMargin); });
+        f.step([&] { setStatusPanelWidth(form.width() - m_layout.statusMargin); });
         f.step([&] { form.ProgressBar().setVisible(false); });
         if (m_layout.finishedText)
             f.step([&] { form.ProgressBar().setValue(0); });
@@ -68,7 +85,7 @@ void reportCps(int16_t textId, const QStringList &cpNames)
     skippingFailures([&](auto &f) {
         // The warning stands also when the object cannot tell its name.
         QString name;
-        f.step([&] { name = object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); });
+        f.step([&] { name = lonMarkObjectName(); });
         f.step([&] {
             const QString text = fillPlaceHolders(gLoadResString(textId, 1), {Variant(name), Variant(cpNames.join(", "))});
             forms::msgBox(text, forms::MsgBoxStyle::Exclamation, frmMain().caption());
@@ -95,6 +112,24 @@ void showUnreadMark(forms::Control &control, bool unread, bool invalid, int32_t 
         control.setForeColor(kInvalidColour);
     else if (control.foreColor() == kInvalidColour && !invalid)
         control.setForeColor(normalColour);
+}
+
+bool retrieveConfirmed()
+{
+    if (!frmMain().changedFlag())
+        return true;
+    using namespace forms::MsgBoxStyle;
+    const QString text = fillPlaceHolders(gLoadResString(1428, 1), {Variant(lonMarkObjectName())});
+    return forms::msgBox(text, YesNo | Question | DefaultButton2, frmMain().caption()) == forms::MsgBoxResult::Yes;
+}
+
+bool beginRetrieve(Frame<void> &f, TransferScope &busy)
+{
+    bool retrieve = false;
+    f.step(1, [&] { retrieve = retrieveConfirmed(); });
+    if (retrieve)
+        f.step(2, [&] { busy.start(gLoadResString(1501, 1)); });
+    return retrieve;
 }
 
 void markEdited()

@@ -1,5 +1,6 @@
 #pragma once
 #include "automation/Dispatch.h"
+#include "automation/ErrorFrame.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,13 +12,25 @@ namespace qor::forms {
 class Control;
 }
 
-// What every device's transfers between the dialog and the device share: the "RAW" bracket of a
-// CP that the device code moves itself, the system's mode property around the writes, the probe
-// of the device before a read, the dialog while a transfer runs, the report of CPs that were not
-// written or left out, and the mark of controls whose values were not read.
+// What every device's transfers between the dialog and the device share: the opening of the
+// dialog, the "RAW" bracket of a CP that the device code moves itself, the system's mode property
+// around the writes, the probe of the device before a read, the dialog while a transfer runs, the
+// report of CPs that were not written or left out, and the mark of controls whose values were not
+// read.
 namespace qor::framework {
 
 class MainDialogHooks;
+
+// The configured LonMark object's name (member 2 of gLonMarkObject).
+QString lonMarkObjectName();
+
+// The first two statements of every device's Display, as statements 1 and 2 of its frame: the
+// splash window's status line shows text 1501 part 1, and, when the device was found, the dialog's
+// caption names the device and its LonMark object ("device / object"); else it stays as it is.
+void beginDisplay(Frame<void> &f);
+
+// The width of panel 1 of the dialog's status bar.
+void setStatusPanelWidth(float Width);
 
 // Switches a CP to "RAW" for the lifetime of the object and gives it its own format back on every
 // way out, also when a step is left through the error manager. Construction raises what the CP
@@ -34,11 +47,17 @@ private:
     QString m_saved;
 };
 
+// Display's test whether the dialog can show live values: the LNS system's mode property (member 5
+// of gSystem) put to 0, errors ignored. True when the system took it.
+bool systemModeZeroTaken();
+
 // The LNS system's mode property (member 5 of gSystem) at 1 while CPs are written, its kept value
 // back on every way out. keep() and set() are two statements: a mode that cannot be read is kept
-// as 0; what is set is restored, errors ignored.
+// as 0, or, with `restoreUnread` false, not restored at all (no value is known to give back);
+// what is set is restored, errors ignored.
 class SystemModeBracket {
 public:
+    explicit SystemModeBracket(bool restoreUnread = true) : m_restoreUnread(restoreUnread) {}
     void keep();
     void set();
     void restore();
@@ -46,6 +65,8 @@ public:
 
 private:
     int16_t m_kept = 0;
+    bool m_keptRead = false;
+    bool m_restoreUnread;
     bool m_set = false;
 };
 
@@ -73,6 +94,12 @@ public:
     void hourglass();
     // Status text, progress bar shown, status narrowed, dialog disabled.
     void show(const QString &status);
+    // Both at once.
+    void start(const QString &status)
+    {
+        hourglass();
+        show(status);
+    }
     void end();
 
 private:
@@ -123,6 +150,15 @@ private:
     QStringList m_failed;
     QStringList m_leftOut;
 };
+
+// Before a retrieve: true when nothing was edited, or when the user answers Yes to text 1428 part 1
+// (retrieve from the LonMark object, No the default). What fails on the way raises to the caller.
+bool retrieveConfirmed();
+
+// The opening of every device's ReadParameters, as statements 1 and 2 of its frame: the question
+// of retrieveConfirmed, then `busy` started with text 1501 part 1. False, with the dialog as it
+// was, when the retrieve does not go on.
+bool beginRetrieve(Frame<void> &f, TransferScope &busy);
 
 // The mark of a page's control whose field is unread: its text in the invalid colour, the colour
 // that already asks the user to look at a value before it goes to the device, and that every

@@ -18,6 +18,7 @@ qor::framework::PlugInSettings belrixSettings()
     s.splash = qor::framework::SplashLayout::secondRevision(4050, 3670);
     s.shell = qor::framework::ShellLayout::secondRevision();
     s.shell.dialogWidth = 4500;
+    s.shell.pageTags = {QStringLiteral("1000/1001"), QStringLiteral("1002/1003")};
     // The maker's LonMark manufacturer id (fictional, as the maker is).
     s.manufacturerId = QStringLiteral("9FFFF1");
     return s;

@@ -18,10 +18,8 @@
 #include "automation/ErrorFrame.h"
 #include "automation/ScopeGuard.h"
 #include "forms/Buttons.h"
-#include "forms/Dialogs.h"
 #include "forms/ListView.h"
 #include "forms/ProgressBar.h"
-#include "forms/StatusBar.h"
 
 #include "Qor_SplScr.h"
 
@@ -31,7 +29,7 @@ using namespace qor;
 using namespace qor::framework;
 
 namespace {
-constexpr DispId kSystemMode = 5, kDeviceName = 1, kLonMarkObjectName = 2, kDeviceCall38 = 38;
+constexpr DispId kDeviceCall38 = 38;
 // While a transfer runs the status panel stands beside the progress bar; afterwards it is as wide
 // as the dialog less 60 twips. ReadSettings and WriteSettings write the status texts.
 constexpr TransferScope::Layout kTransferLayout{2800, 60, false};
@@ -40,8 +38,6 @@ Procedure proc(const char *name, const char *head)
 {
     return {QStringLiteral("frmMain"), QString::fromLatin1(name), QStringLiteral("[frmMain] %1").arg(QString::fromLatin1(head))};
 }
-
-QString lonMarkObjectName() { return object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); }
 
 forms::ListView &commandList() { return frmMain().ctl<forms::ListView>(QStringLiteral("lvwLatestCommand")); }
 
@@ -71,24 +67,10 @@ void GorvathDevice::Display()
     ScopeGuard notBusy([] { gDisplayBusy = VbFalse; });
     traced(proc("Display", "Public Sub Display()"), [&](auto &f) {
         M_PlugInState &s = plugIn();
-        f.step(1, [&] { library(s.gSplScr).QorSplashLicense3Text(gLoadResString(1501, 1)); });
-        f.step(2, [&] {
-            if (s.gDeviceFound.isTrue())
-                frmMain().setCaption(object(s.gAppDevice).get(kDeviceName).toString() + QStringLiteral(" / ") +
-                                     lonMarkObjectName());
-        });
+        beginDisplay(f);
         f.step(3, [&] { addCommandRows(); });
         // The system refusing the mode property is no error: the dialog runs without live values.
-        f.step(5, [&] {
-            gOnLine = VbTrue;
-            const bool online = skippingFailures<bool>([&](auto &g) {
-                g.step([&] {
-                    object(s.gSystem).put(kSystemMode, Variant(int16_t(0)));
-                    g.result = true;
-                });
-            });
-            gOnLine = VbBool::fromBool(online);
-        });
+        f.step(5, [&] { gOnLine = VbBool::fromBool(systemModeZeroTaken()); });
         f.step(6, [&] {
             gDisplayBusy = VbTrue;
             frmLNS().lns_OnNetworkVariableUpdate = [this](int32_t tag, const QString &, const ObjectRef &) {
@@ -99,7 +81,7 @@ void GorvathDevice::Display()
         f.step(8, [&] { FetchCPs(); });
         f.step(9, [&] {
             frmMain().ProgressBar().setVisible(false);
-            frmMain().StatusBar().panels()[1].put(QStringLiteral("Width"), Variant(double(frmMain().width() - 60)));
+            setStatusPanelWidth(frmMain().width() - 60);
         });
         f.step(10, [&] {
             gLoadResStringsToForm(frmMain());
@@ -118,15 +100,7 @@ void GorvathDevice::ReadParameters()
 {
     traced(proc("ReadParameters", "Private Sub ReadParameters()"), [&](auto &f) {
         bool retrieve = false;
-        f.step(1, [&] {
-            using namespace forms::MsgBoxStyle;
-            if (frmMain().changedFlag()) {
-                const QString text = fillPlaceHolders(gLoadResString(1428, 1), {Variant(lonMarkObjectName())});
-                if (forms::msgBox(text, YesNo | DefaultButton2 | Question, frmMain().caption()) != forms::MsgBoxResult::Yes)
-                    return;
-            }
-            retrieve = true;
-        });
+        f.step(1, [&] { retrieve = retrieveConfirmed(); });
         if (!retrieve)
             return;
         TransferScope busy(kTransferLayout);

@@ -18,6 +18,8 @@
 #include "Qor_StrUtl.h"
 #include "Qor_WinUtl.h"
 
+#include <gtest/gtest.h>
+
 #include <map>
 
 namespace plugintest {
@@ -131,6 +133,29 @@ void closeDemoSession(const std::function<void()> &releaseDevice)
     mainDialogValues() = {};
     installMainDialogHooks(nullptr);
     qunsetenv(lns::NetworkDb::kPathVariable);
+}
+
+namespace {
+template <class Row, class Rows>
+Row namedRow(qor::lns::NetworkModel &model, int64_t deviceId, const QString &name, Rows rowsOf, const char *what)
+{
+    for (const auto &o : model.deviceObjects(deviceId))
+        for (const Row &r : (model.*rowsOf)(o.id))
+            if (r.name == name)
+                return r;
+    ADD_FAILURE() << "no " << what << " " << name.toStdString();
+    return {};
+}
+} // namespace
+
+qor::lns::CpRow deviceCp(qor::lns::NetworkModel &model, int64_t deviceId, const QString &name)
+{
+    return namedRow<qor::lns::CpRow>(model, deviceId, name, &qor::lns::NetworkModel::cps, "CP");
+}
+
+qor::lns::NvRow deviceNv(qor::lns::NetworkModel &model, int64_t deviceId, const QString &name)
+{
+    return namedRow<qor::lns::NvRow>(model, deviceId, name, &qor::lns::NetworkModel::nvs, "NV");
 }
 
 } // namespace plugintest

@@ -10,6 +10,8 @@
 namespace qor::lns {
 class NetworkDb;
 class NetworkModel;
+struct CpRow;
+struct NvRow;
 } // namespace qor::lns
 
 namespace qor::framework {
@@ -52,5 +54,10 @@ void prepareDialog(std::shared_ptr<qor::framework::MainDialogHooks> hooks);
 // Ends what openDemoSession and prepareDialog set up (without the dialog); `releaseDevice` lets go
 // of the device's own objects (its CPs) before the session chain is closed.
 void closeDemoSession(const std::function<void()> &releaseDevice = {});
+
+// A device's CP or NV of that name in any of its LonMark objects; a test failure, and an empty
+// row, when it has none.
+qor::lns::CpRow deviceCp(qor::lns::NetworkModel &model, int64_t deviceId, const QString &name);
+qor::lns::NvRow deviceNv(qor::lns::NetworkModel &model, int64_t deviceId, const QString &name);
 
 } // namespace plugintest

@@ -68,4 +68,13 @@ DeviceDescription readDeviceDescription(const QString &path)
     return d;
 }
 
+DeviceDescription unitTestDevice(DeviceDescription demo, const QString &xif, const QString &device)
+{
+    demo.xif = xif;
+    demo.subsystem = QStringLiteral("Floor");
+    demo.device = device;
+    demo.cps.clear();
+    return demo;
+}
+
 } // namespace plugintest

@@ -54,4 +54,8 @@ DeviceDescription readDeviceDescription(const QString &path, QString *error);
 // The same, raising run-time error 5 with that text when the description is damaged.
 DeviceDescription readDeviceDescription(const QString &path);
 
+// A program's unit-test device: its demo device's template and block under the names the tests
+// use (subsystem "Floor", device `device`), imported from `xif`, with the template's own values.
+DeviceDescription unitTestDevice(DeviceDescription demo, const QString &xif, const QString &device);
+
 } // namespace plugintest

@@ -53,7 +53,7 @@ QStringList PlugInEndToEnd::journalSince(qint64 from)
 
 void PlugInEndToEnd::menu(const QString &command) { forms().click(kMain, QStringLiteral("ActiveBar"), -1, command); }
 
-QStringList PlugInEndToEnd::shownKinds() const
+QStringList PlugInEndToEnd::shownKinds()
 {
     QStringList kinds;
     for (const QJsonValue &d : process().shownDialogs())

@@ -35,7 +35,7 @@ protected:
     // A command of the dialog's menu ("SaveFile", "OpenFile", "WriteParameters").
     void menu(const QString &command);
     // The kinds of the dialogs the program showed, oldest first ("MsgBox", "Save", "Open").
-    QStringList shownKinds() const;
+    QStringList shownKinds();
     // A file's bytes; empty when it cannot be read.
     static QByteArray fileBytes(const QString &path);
     // Types `text` into box `i`, which enables Apply, clicks Apply and gives the journal rows the
