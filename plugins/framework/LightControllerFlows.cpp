@@ -19,7 +19,7 @@
 namespace qor::framework {
 
 namespace {
-constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2, kDeviceMode = 7, kDeviceCall38 = 38;
+constexpr DispId kDeviceMode = 7;
 constexpr DispId kLonMarkObjectNvs = 11, kNvsItem = 4;
 // The status line beside the progress bar while a transfer runs, and "Finished !" at its end.
 constexpr TransferScope::Layout kTransferLayout{2520, 120, true};
@@ -30,7 +30,6 @@ Procedure proc(const char *name, const char *head)
             QStringLiteral("[frmMain] %1").arg(QString::fromLatin1(head))};
 }
 
-QString lonMarkObjectName() { return object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); }
 } // namespace
 
 void LightControllerHooks::Display()
@@ -38,11 +37,7 @@ void LightControllerHooks::Display()
     traced(proc("Display", "Public Sub Display()"), [&](auto &f) {
         M_PlugInState &s = plugIn();
         f.step(1, [&] { library(s.gSplScr).QorSplashLicense3Text(gLoadResString(1501, 1)); });
-        f.step(2, [&] {
-            if (s.gDeviceFound.isTrue())
-                frmMain().setCaption(object(s.gAppDevice).get(kDeviceName).toString() + QStringLiteral(" / ") +
-                                     lonMarkObjectName());
-        });
+        f.step(2, [&] { showDeviceCaption(); });
         if (m_controller.setsDeviceMode)
             f.step(3, [&] {
                 if (LcaGetState(s.gAppDevice) != -1)
@@ -94,10 +89,7 @@ void LightControllerHooks::ReadParameters()
             busy.show(gLoadResString(1501, 1));
         });
         f.ignoreErrors();
-        f.step([&] {
-            if (LcaGetState(plugIn().gAppDevice) != -1)
-                object(plugIn().gAppDevice).call(kDeviceCall38, Args{Variant(int16_t(1))});
-        });
+        f.step([&] { askDeviceBeforeRead(true); });
         f.step([&] { ReadSettings(); });
         f.step([&] { SetGeneralControls(); });
         f.step([&] { CheckValues(); });

@@ -2,6 +2,7 @@
 // every value.
 #include "TransferSupport.h"
 
+#include "M_LcaSupport.h"
 #include "M_Resources.h"
 #include "SessionState.h"
 #include "frmMain.h"
@@ -16,7 +17,7 @@ namespace qor::framework {
 
 namespace {
 constexpr int16_t kHourglass = 11, kDefaultPointer = 0;
-constexpr DispId kLonMarkObjectName = 2;
+constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2, kDeviceCall38 = 38;
 
 void setStatusWidth(float width)
 {
@@ -65,7 +66,7 @@ void ReportFailedCpWrites(const QStringList &cpNames)
     skippingFailures([&](auto &f) {
         // The warning stands also when the object cannot tell its name.
         QString name;
-        f.step([&] { name = object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); });
+        f.step([&] { name = lonMarkObjectName(); });
         f.step([&] {
             const QString text = fillPlaceHolders(gLoadResString(1518, 1), {Variant(name), Variant(cpNames.join(", "))});
             forms::msgBox(text, forms::MsgBoxStyle::Exclamation, frmMain().caption());
@@ -81,13 +82,29 @@ void FailedCpWrites::reportAfterReadBack() const
     ReportFailedCpWrites(m_names);
 }
 
+QString lonMarkObjectName() { return object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); }
+
+void showDeviceCaption()
+{
+    M_PlugInState &s = plugIn();
+    if (s.gDeviceFound.isTrue())
+        frmMain().setCaption(object(s.gAppDevice).get(kDeviceName).toString() + QStringLiteral(" / ") + lonMarkObjectName());
+}
+
+void askDeviceBeforeRead(bool onlyWhenStateKnown)
+{
+    const ObjectRef &device = plugIn().gAppDevice;
+    if (onlyWhenStateKnown && LcaGetState(device) == -1)
+        return;
+    object(device).call(kDeviceCall38, Args{Variant(int16_t(1))});
+}
+
 bool retrieveConfirmed()
 {
     if (!frmMain().changedFlag())
         return true;
     using namespace forms::MsgBoxStyle;
-    const QString name = object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString();
-    const QString text = fillPlaceHolders(gLoadResString(1428, 1), {Variant(name)});
+    const QString text = fillPlaceHolders(gLoadResString(1428, 1), {Variant(lonMarkObjectName())});
     return forms::msgBox(text, YesNo | Question | DefaultButton2, frmMain().caption()) == forms::MsgBoxResult::Yes;
 }
 

@@ -30,7 +30,7 @@ using namespace qor::framework;
 
 namespace {
 constexpr DispId kCpValue = 5, kLonMarkObjectsItem = 4, kLonMarkObjectName = 2, kLonMarkObjectNvs = 11,
-                 kNvsItem = 4, kNvValue = 20, kNvFormat = 24, kNvChanging = 31, kDeviceCall38 = 38;
+                 kNvsItem = 4, kNvValue = 20, kNvFormat = 24, kNvChanging = 31;
 constexpr int16_t kWordBytes = 2;
 const QString kModule = QStringLiteral("M_PlugIn");
 
@@ -83,38 +83,28 @@ const QString kIrGroup = QStringLiteral("IrGroup");
 const QString kDimSpeed = QStringLiteral("DimSpeed");
 const QString kSwitchOffTimer = QStringLiteral("SwitchOffTimer");
 
-ChannelObjects &gDimSpeedCp()
+namespace {
+// Every object FetchCPs binds.
+struct Bindings {
+    ChannelObjects dimSpeed, switchOffTimer, irGroup, channelNvs;
+    ObjectRef presetNv;
+};
+Bindings &bound()
 {
-    static ChannelObjects cps;
-    return cps;
+    static Bindings b;
+    return b;
 }
-ChannelObjects &gSwitchOffTimerCp()
-{
-    static ChannelObjects cps;
-    return cps;
-}
-ChannelObjects &gIrGroupCp()
-{
-    static ChannelObjects cps;
-    return cps;
-}
-ChannelObjects &gChannelNv()
-{
-    static ChannelObjects nvs;
-    return nvs;
-}
-ObjectRef &gPresetNv()
-{
-    static ObjectRef nv;
-    return nv;
-}
+} // namespace
+
+ChannelObjects &gDimSpeedCp() { return bound().dimSpeed; }
+ChannelObjects &gSwitchOffTimerCp() { return bound().switchOffTimer; }
+ChannelObjects &gIrGroupCp() { return bound().irGroup; }
+ChannelObjects &gChannelNv() { return bound().channelNvs; }
+ObjectRef &gPresetNv() { return bound().presetNv; }
 
 void releaseCps()
 {
-    for (ChannelObjects *set : {&gDimSpeedCp(), &gSwitchOffTimerCp(), &gIrGroupCp(), &gChannelNv()})
-        for (ObjectRef &o : *set)
-            o.reset();
-    gPresetNv().reset();
+    bound() = {};
 }
 
 void stopMonitoring()
@@ -190,13 +180,12 @@ void ReadSettings(int16_t StatusText)
             QStringLiteral("[M_PlugIn] ReadSettings(ByVal StatusText As Integer)")},
            [&](auto &f) {
                CpMirrorRecord &r = CpMirrorVar();
-               M_PlugInState &s = plugIn();
                f.step(1, [&] { CheckCp(); });
                f.step(2, [&] { status(gLoadResString(1501, StatusText)); });
                // The device is asked before the reads; whether it answers changes nothing here.
                f.step(3, [&] {
                    skippingFailures([&](auto &g) {
-                       g.step([&] { object(s.gAppDevice).call(kDeviceCall38, Args{Variant(int16_t(1))}); });
+                       g.step([&] { askDeviceBeforeRead(); });
                    });
                });
                for (int i = 0; i < kChannelCount; ++i) {

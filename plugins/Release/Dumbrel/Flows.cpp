@@ -8,7 +8,6 @@
 
 #include "DialogFlags.h"
 #include "LibraryRef.h"
-#include "M_LcaSupport.h"
 #include "M_Resources.h"
 #include "SessionState.h"
 #include "TransferSupport.h"
@@ -32,7 +31,7 @@ using namespace qor;
 using namespace qor::framework;
 
 namespace {
-constexpr DispId kSystemMode = 5, kDeviceName = 1, kLonMarkObjectName = 2, kDeviceCall38 = 38;
+constexpr DispId kSystemMode = 5;
 // While a transfer runs the status panel is 2800 twips wide beside the progress bar; afterwards
 // it is as wide as the dialog less 60 twips. The transfers write their own status texts.
 constexpr TransferScope::Layout kTransferLayout{2800, 60, false};
@@ -41,8 +40,6 @@ Procedure proc(const char *name, const char *head)
 {
     return {QStringLiteral("frmMain"), QString::fromLatin1(name), QStringLiteral("[frmMain] %1").arg(QString::fromLatin1(head))};
 }
-
-QString lonMarkObjectName() { return object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); }
 
 forms::ListView &commandList() { return frmMain().ctl<forms::ListView>(QStringLiteral("lvwLatestCommand")); }
 
@@ -78,11 +75,7 @@ void DumbrelDevice::Display()
     traced(proc("Display", "Public Sub Display()"), [&](auto &f) {
         M_PlugInState &s = plugIn();
         f.step(1, [&] { library(s.gSplScr).QorSplashLicense3Text(gLoadResString(1501, 1)); });
-        f.step(2, [&] {
-            if (s.gDeviceFound.isTrue())
-                frmMain().setCaption(object(s.gAppDevice).get(kDeviceName).toString() + QStringLiteral(" / ") +
-                                     lonMarkObjectName());
-        });
+        f.step(2, [&] { showDeviceCaption(); });
         // The system refusing the mode property is no error: the dialog runs without live commands.
         f.step(3, [&] {
             const bool online = skippingFailures<bool>([&](auto &g) {
@@ -137,10 +130,7 @@ void DumbrelDevice::ReadParameters()
         });
         f.ignoreErrors();
         // A device whose state cannot be read is read without being asked first.
-        f.step([&] {
-            if (LcaGetState(plugIn().gAppDevice) != -1)
-                object(plugIn().gAppDevice).call(kDeviceCall38, Args{Variant(int16_t(1))});
-        });
+        f.step([&] { askDeviceBeforeRead(true); });
         f.step([&] { busy.show(gLoadResString(1501, 1)); });
         f.step([&] { dumbrel::ReadSettings(1); });
         // Marks what the device holds out of range; the boxes are refilled all the same.

@@ -91,7 +91,7 @@ TEST_F(CpTransferTest, AFailedObjectLookupLeavesItsChannelUnboundNeverBoundToThe
 
 TEST_F(CpTransferTest, TheGroupReadsAsTheLastTwoByteFieldsOfAnyWidth)
 {
-    for (const QString text : {QStringLiteral("0\t4"), QStringLiteral("4")}) {
+    for (const QString &text : {QStringLiteral("0\t4"), QStringLiteral("4")}) {
         auto group = std::make_shared<ScriptObject>("ConfigProperty");
         group->defineProperty(9, "ValueFormat", Variant(QStringLiteral("")));
         group->defineProperty(5, "Value", Variant(text));
@@ -128,11 +128,11 @@ TEST_F(CpTransferTest, WritesGoOutInOrderInsideTheModeBracketWithOnlyChannelOnes
     }
     CpMirrorVar()[0].IrGroup = 3;
     dialog.progress.clear();
-    const qsizetype from = model->journalRows().size();
+    const size_t from = model->journalRows().size();
     EXPECT_TRUE(WriteSettings().isEmpty());
     QStringList writes;
     const auto rows = model->journalRows();
-    for (qsizetype r = from; r < rows.size(); ++r)
+    for (size_t r = from; r < rows.size(); ++r)
         if (rows[r].kind == "cp-write" || rows[r].kind == "system-mode")
             writes << rows[r].kind + ' ' + rows[r].detail;
     ASSERT_EQ(writes.size(), 13) << writes.join('\n').toStdString();

@@ -1,30 +1,16 @@
 #include "DumbrelFixture.h"
 
-#include "forms/Dialogs.h"
-#include "runtime/App.h"
-
-#include <QApplication>
-#include <QDir>
+#include "OffscreenApp.h"
 
 namespace dumbreltest {
 
 namespace {
-void app()
-{
-    static int argc = 1;
-    static char name[] = "Dumbrel_tests";
-    static char *argv[] = {name, nullptr};
-    // Never destroyed: Qt's own globals go first at exit.
-    static QApplication *instance = new QApplication(argc, argv);
-    (void)instance;
-}
-
 QString objectName(int n) { return n <= kChannelCount ? QStringLiteral("IrChannel%1").arg(n) : QStringLiteral("IrPreset"); }
 } // namespace
 
 void DumbrelFixture::SetUp()
 {
-    app();
+    offscreenApp();
     ASSERT_TRUE(dir.isValid());
     receiver = dumbrelsupport::createDemoReceiver(dir.filePath("demo.qlns"), QStringLiteral(DUMBREL_SOURCE_DIR "/Dumbrel.xif"));
     model = receiver.model.get();
@@ -35,25 +21,13 @@ void DumbrelFixture::SetUp()
         reported.push_back(e.number());
         return answer;
     });
-    QApplication::setQuitOnLastWindowClosed(false);
-    const QString programFolder = dir.filePath("program");
-    QDir().mkpath(programFolder);
-    App::setPath(programFolder);
-    dialogs = std::make_shared<forms::ScriptedDialogs>();
-    forms::installDialogs(dialogs);
-    clock = std::make_unique<rt::ScopedManualClock>();
+    scope = std::make_unique<plugintest::DialogTestScope>(dir.filePath("program"));
+    dialogs = &scope->dialogs();
 }
 
 void DumbrelFixture::TearDown()
 {
-    if (frmMainLoaded()) {
-        frmMain().setChangedFlag(false);
-        // Closing runs EndApp, which ends the session.
-        frmMain().unload();
-    }
-    clock.reset();
-    forms::installDialogs(nullptr);
-    App::reset();
+    scope.reset();
     setErrorHandler({});
     setMainDialog(nullptr);
     dumbrelsupport::closeReceiverSession();
@@ -84,15 +58,6 @@ int64_t DumbrelFixture::commandNvId(int n)
                 return v.id;
     ADD_FAILURE() << "no command NV of object " << n;
     return 0;
-}
-
-QStringList DumbrelFixture::messages() const
-{
-    QStringList out;
-    for (const auto &d : dialogs->shown())
-        if (d.kind == "MsgBox")
-            out << QString(d.text).replace("\r\n", "|");
-    return out;
 }
 
 QStringList DumbrelFixture::splashProgress() const

@@ -5,6 +5,7 @@
 #include "LiveCommands.h"
 
 #include "DemoReceiver.h"
+#include "DialogTestScope.h"
 #include "RecordingSplash.h"
 
 #include "MainDialogLink.h"
@@ -12,9 +13,7 @@
 #include "frmMain.h"
 
 #include "automation/ErrorFrame.h"
-#include "forms/ScriptedDialogs.h"
 #include "lns/NetworkModel.h"
-#include "runtime/Clock.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -29,7 +28,7 @@ using namespace dumbrel;
 
 // Dumbrel on the demo receiver (the program's own XIF and INI files), the session opened down to
 // its first channel, a recording splash window, the error manager's answers scripted (`answer`,
-// the errors reported in `reported`), the message seam scripted and a manual clock.
+// the errors reported in `reported`), the message seam scripted and a manual clock (`scope`).
 class DumbrelFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -50,8 +49,7 @@ protected:
     // The command NV of object n (1 to 5 the channels, 6 the preset object).
     int64_t commandNvId(int n);
     void setCommand(int n, const QByteArray &raw) { model->setNvRaw(commandNvId(n), raw, "test"); }
-    // The message boxes shown so far, line breaks as "|".
-    QStringList messages() const;
+    QStringList messages() const { return scope->messages(); }
     QStringList splashProgress() const;
     void refuse(const QString &kind, int64_t objectId, const QString &member, const QString &access, int times = 1)
     {
@@ -63,8 +61,8 @@ protected:
     int64_t deviceId = 0;
     lns::NetworkModel *model = nullptr;
     std::shared_ptr<RecordingSplash> splash = std::make_shared<RecordingSplash>();
-    std::shared_ptr<forms::ScriptedDialogs> dialogs;
-    std::unique_ptr<rt::ScopedManualClock> clock;
+    std::unique_ptr<plugintest::DialogTestScope> scope;
+    forms::ScriptedDialogs *dialogs = nullptr;
     std::vector<int32_t> reported;
     int answer = 2;
 };
