@@ -136,7 +136,7 @@ void FetchCPs()
             // From the first probe on, nothing is reported.
             f.ignoreErrors();
             f.step(7, [&] {
-                std::optional<CommandRow> row;
+                std::optional<QString> text;
                 skippingFailures([&](auto &g) {
                     const ObjectRef &nv = gChannelNv()[size_t(i)];
                     bool probed = false;
@@ -147,9 +147,14 @@ void FetchCPs()
                     if (!probed)
                         return;
                     g.step([&] { switchToRaw(nv); });
-                    g.step([&] { row = commandRow(object(nv).get(kNvValue).toString(), gLoadResString(1101, 8)); });
+                    g.step([&] { text = object(nv).get(kNvValue).toString(); });
                 });
-                showCommand(i, row.value_or(CommandRow{gCommandText()[kNotConnected], QString()}));
+                forms::ListItem &row = *gChannelRow()[size_t(i)];
+                const QString unknown = gLoadResString(1101, 8);
+                if (text)
+                    showLatestCommand(row, *text, gCommandText(), &unknown);
+                else
+                    showNotConnected(row, gCommandText(), QString());
             });
             f.step(8, [&] { splashProgress(int16_t(i * 5 + 50)); });
         }
@@ -167,7 +172,7 @@ void FetchCPs()
                 g.step([&] { switchToRaw(gPresetNv()); });
                 g.step([&] { text = presetText(object(gPresetNv()).get(kNvValue).toString()); });
             });
-            showPreset(text.value_or(gCommandText()[kNotConnected]));
+            showPreset(text.value_or(gCommandText()[size_t(kNotConnected)]));
         });
     });
 }
@@ -201,11 +206,11 @@ void ReadSettings(int16_t StatusText)
            });
 }
 
-QStringList WriteSettings()
+CpWriteResults WriteSettings()
 {
     if (traceHook())
         traceHook()(QStringLiteral("[M_PlugIn] Public Sub WriteSettings()"));
-    FailedCpWrites failed;
+    CpWriteResults written;
     const CpMirrorRecord &r = CpMirrorVar();
     skippingFailures([&](auto &f) {
         SystemModeBracket mode;
@@ -214,30 +219,33 @@ QStringList WriteSettings()
         f.step([&] { status(gLoadResString(1500, 1)); });
         for (int i = 0; i < kChannelCount; ++i) {
             const size_t c = size_t(i);
-            failed.note(rev2::WriteCp(gDimSpeedCp()[c], r[c].DimSpeed, kWordBytes, int16_t(i * 16 + 8)),
-                        channelName(i, kDimSpeed));
-            failed.note(rev2::WriteCp(gSwitchOffTimerCp()[c], r[c].SwitchOffTimer, kWordBytes, int16_t(i * 16 + 16)),
-                        channelName(i, kSwitchOffTimer));
+            written.note(rev2::WriteCp(gDimSpeedCp()[c], r[c].DimSpeed, kWordBytes, int16_t(i * 16 + 8)),
+                         channelName(i, kDimSpeed));
+            written.note(rev2::WriteCp(gSwitchOffTimerCp()[c], r[c].SwitchOffTimer, kWordBytes, int16_t(i * 16 + 16)),
+                         channelName(i, kSwitchOffTimer));
         }
-        // Channel 1's group only, as one decimal field whatever the CP's width.
-        bool groupWritten = false;
-        {
+        // Channel 1's group only, as one decimal field whatever the CP's width; a group the device
+        // could not be read for is left out rather than overwritten with a guess.
+        CpWrite group = CpWrite::Failed;
+        if (plugIn().unreadFields.isUnread(&r[0].IrGroup))
+            group = CpWrite::LeftOut;
+        else {
             std::optional<RawValueFormat> raw;
             f.step([&] { raw.emplace(gIrGroupCp()[0]); });
             f.step([&] {
                 object(gIrGroupCp()[0]).put(kCpValue, Variant(QString::number(r[0].IrGroup)));
-                groupWritten = true;
+                group = CpWrite::Written;
             });
         }
-        failed.note(groupWritten, channelName(0, kIrGroup));
+        written.note(group, channelName(0, kIrGroup));
         f.step([&] { dialogProgress(100); });
         mode.restore();
         // "Finished !" only over values the device took.
-        if (failed.names().isEmpty())
+        if (written.failed().isEmpty())
             f.step([&] { status(gLoadResString(1517, 1)); });
         f.step([&] { dialogProgress(0); });
     });
-    return failed.names();
+    return written;
 }
 
 std::vector<int16_t> invalidBoxes(const CpMirrorRecord &record)

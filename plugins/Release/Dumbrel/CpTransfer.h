@@ -1,6 +1,8 @@
 #pragma once
 #include "CpMirror.h"
 
+#include "TransferSupport.h"
+
 #include "automation/Dispatch.h"
 
 #include <QString>
@@ -50,9 +52,10 @@ void CheckCp();
 void ReadSettings(int16_t StatusText);
 // Record to device inside the system's mode bracket: every channel's DimSpeed and
 // SwitchOffTimer, then channel 1's IrGroup as one decimal field. Every failure is passed over so
-// that the other CPs still go out; the result names the CPs whose write failed, in the order
-// written ("DimSpeed 3" for channel 3's).
-QStringList WriteSettings();
+// that the other CPs still go out; fields the device could not be read for are left out. The
+// result names the CPs whose write failed and those left out, in the order written ("DimSpeed 3"
+// for channel 3's).
+qor::framework::CpWriteResults WriteSettings();
 
 // The value boxes of the record's fields out of range, in the order checked: per channel its
 // DimSpeed box (0 to 4) and its SwitchOffTimer box (5 to 9).

@@ -15,12 +15,15 @@
 
 #include "automation/ErrorFrame.h"
 #include "automation/ScopeGuard.h"
+#include "forms/Colors.h"
 #include "forms/ComboBox.h"
 #include "forms/Dialogs.h"
 #include "forms/Labels.h"
 #include "runtime/Numbers.h"
 
 #include "Qor_WinUtl.h"
+
+#include <algorithm>
 
 namespace dumbrel {
 
@@ -56,6 +59,19 @@ ChannelRecord &channelOf(int16_t index) { return CpMirrorVar()[size_t(index % kC
 double boxValue(int16_t index) { return plainValue(frmMain().TextBox(index).text()); }
 
 forms::ComboBox &groupCombo() { return frmMain().ctl<forms::ComboBox>(QStringLiteral("cmbIrGroup")); }
+
+// Marks the boxes of the fields the device could not be read for, and takes the mark off the boxes
+// whose fields are known again, unless the check of the record finds them out of range.
+void showUnreadMarks()
+{
+    const UnreadFields &unread = plugIn().unreadFields;
+    const std::vector<int16_t> invalid = invalidBoxes(CpMirrorVar());
+    for (int16_t index = 0; index < 2 * kChannelCount; ++index) {
+        const int32_t &field = channelOf(index).*valueBox(index)->field;
+        showUnreadMark(frmMain().TextBox(index), unread.isUnread(&field),
+                       std::find(invalid.begin(), invalid.end(), index) != invalid.end(), forms::SysColor::WindowText);
+    }
+}
 } // namespace
 
 bool groupMarkedInvalid() { return groupCombo().foreColor() != kBlack; }
@@ -78,6 +94,7 @@ void DumbrelDevice::SetGeneralControls()
         f.step([&] { groupCombo().setListIndex(valid ? group : 0); });
         f.step([&] { groupCombo().setForeColor(valid ? kBlack : kRed); });
     });
+    showUnreadMarks();
 }
 
 VbBool DumbrelDevice::CheckValues()
@@ -120,7 +137,11 @@ void DumbrelDevice::TextBox_Change(int16_t Index)
                    library(plugIn().gWinUtl).QorSetTextBoxColor(box, v, min, max);
                });
                // Held to the 32-bit range before it reaches the field: a pasted text never overflows.
-               f.step(4, [&] { channelOf(Index).*b->field = deviceValue(value, b->factor); });
+               f.step(4, [&] {
+                   int32_t &field = channelOf(Index).*b->field;
+                   field = deviceValue(value, b->factor);
+                   plugIn().unreadFields.entered(&field);
+               });
            });
 }
 
@@ -140,6 +161,7 @@ void DumbrelDevice::cmbIrGroup_Click()
     forms::ComboBox &combo = groupCombo();
     combo.setForeColor(kBlack);
     CpMirrorVar()[0].IrGroup = combo.listIndex();
+    plugIn().unreadFields.entered(&CpMirrorVar()[0].IrGroup);
     markEdited();
 }
 

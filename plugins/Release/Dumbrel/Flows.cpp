@@ -93,10 +93,7 @@ void DumbrelDevice::Display()
                 lns_OnNetworkVariableUpdate(tag);
             };
         });
-        f.step(7, [&] {
-            for (int16_t k = 0; k < kCommandTexts; ++k)
-                gCommandText()[size_t(k)] = gLoadResString(1101, int16_t(k + 1));
-        });
+        f.step(7, [&] { gCommandText() = loadCommandTexts(); });
         f.step(8, [&] { FetchCPs(); });
         f.step(9, [&] {
             frmMain().ProgressBar().setVisible(false);
@@ -145,7 +142,7 @@ void DumbrelDevice::ReadParameters()
 
 void DumbrelDevice::WriteParameters()
 {
-    FailedCpWrites failed;
+    CpWriteResults written;
     traced(proc("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
         bool valid = true;
         f.step(1, [&] { valid = CheckValues().isTrue(); });
@@ -164,10 +161,7 @@ void DumbrelDevice::WriteParameters()
             busy.hourglass();
             busy.show(gLoadResString(1500, 1));
         });
-        f.step(4, [&] {
-            for (const QString &name : dumbrel::WriteSettings())
-                failed.note(false, name);
-        });
+        f.step(4, [&] { written = dumbrel::WriteSettings(); });
         f.step(5, [&] { dumbrel::ReadSettings(2); });
         f.step(6, [&] {
             SetGeneralControls();
@@ -175,7 +169,7 @@ void DumbrelDevice::WriteParameters()
         });
         f.step(7, [&] { frmMain().CommandButton(2).setEnabled(false); });
     });
-    failed.reportAfterReadBack();
+    written.reportAfterReadBack();
 }
 
 void DumbrelDevice::SaveParameters()

@@ -36,9 +36,9 @@ int32_t rawField(QString text, int16_t n)
 }
 } // namespace
 
-std::array<QString, kCommandTexts> &gCommandText()
+CommandTexts &gCommandText()
 {
-    static std::array<QString, kCommandTexts> texts;
+    static CommandTexts texts;
     return texts;
 }
 
@@ -48,29 +48,12 @@ std::array<std::shared_ptr<forms::ListItem>, 5> &gChannelRow()
     return rows;
 }
 
-CommandRow commandRow(const QString &rawText, const QString &beyond)
-{
-    const int32_t code = rawField(rawText, 1);
-    const int32_t level = rawField(rawText, 2);
-    CommandRow row;
-    row.command = code >= 0 && code <= 5 ? gCommandText()[size_t(code)] : beyond;
-    row.level = rt::formatWhole(level / 2.0);
-    return row;
-}
-
 QString presetText(const QString &rawText)
 {
     const int32_t function = rawField(rawText, 1);
     // Only the functions 0 and 1 have a word; the table gives the empty text for any other part.
     const QString word = function == 0 || function == 1 ? gLoadResString(1203, int16_t(function + 1)) : QString();
     return word + gLoadResString(1205, 1) + QString::number(rawField(rawText, 2));
-}
-
-void showCommand(int i, const CommandRow &row)
-{
-    forms::ListItem &item = *gChannelRow()[size_t(i)];
-    item.setSubItem(2, row.command);
-    item.setSubItem(3, row.level);
 }
 
 void showPreset(const QString &text)
@@ -102,11 +85,11 @@ void lns_OnNetworkVariableUpdate(int32_t Tag)
                 f.step([&] { showPreset(*text); });
             return;
         }
-        const int i = int(Tag) - 1;
-        std::optional<CommandRow> row;
-        f.step([&] { row = commandRow(readRawCommand(gChannelNv()[size_t(i)]), gCommandText()[kNotConnected]); });
-        if (row)
-            f.step([&] { showCommand(i, *row); });
+        const size_t i = size_t(Tag - 1);
+        std::optional<QString> text;
+        f.step([&] { text = readRawCommand(gChannelNv()[i]); });
+        if (text)
+            f.step([&] { showLatestCommand(*gChannelRow()[i], *text, gCommandText()); });
     });
 }
 

@@ -39,8 +39,7 @@ protected:
         frmMain();
         for (auto &row : gChannelRow())
             row = std::make_shared<forms::ListItem>([] {});
-        for (int16_t k = 0; k < kCommandTexts; ++k)
-            gCommandText()[size_t(k)] = gLoadResString(1101, int16_t(k + 1));
+        gCommandText() = loadCommandTexts();
         setMainDialog(&dialog);
         FetchCPs();
         ASSERT_TRUE(reported.empty());
@@ -129,7 +128,7 @@ TEST_F(CpTransferTest, WritesGoOutInOrderInsideTheModeBracketWithOnlyChannelOnes
     CpMirrorVar()[0].IrGroup = 3;
     dialog.progress.clear();
     const size_t from = model->journalRows().size();
-    EXPECT_TRUE(WriteSettings().isEmpty());
+    EXPECT_TRUE(WriteSettings().failed().isEmpty());
     QStringList writes;
     const auto rows = model->journalRows();
     for (size_t r = from; r < rows.size(); ++r)
@@ -152,7 +151,7 @@ TEST_F(CpTransferTest, ARefusedWriteIsNamedWithItsChannelAndTheOthersStillGoOut)
 {
     refuse("cp", deviceCp(3, kSwitchOffTimer).id, "5", "put");
     CpMirrorVar()[4].DimSpeed = 7;
-    EXPECT_EQ(WriteSettings(), QStringList{"SwitchOffTimer 3"});
+    EXPECT_EQ(WriteSettings().failed(), QStringList{"SwitchOffTimer 3"});
     EXPECT_EQ(deviceRaw(5, kDimSpeed), QByteArray("\x00\x07", 2));
     EXPECT_TRUE(reported.empty());
 }

@@ -326,3 +326,34 @@ TEST_F(DialogTest, ARefusedWriteIsNamedOnceAndStaysAnEditToSend)
 }
 
 } // namespace dumbreltest
+
+namespace dumbreltest {
+
+TEST_F(DialogTest, AValueTheDeviceCouldNotBeReadForIsMarkedLeftOutOfASendAndKnownOnceEntered)
+{
+    // Neither the first read nor the read-back after the send can read it.
+    refuse("cp", deviceCp(2, kSwitchOffTimer).id, "5", "get", 2);
+    display();
+    EXPECT_EQ(reported.size(), 1u) << "the failed read is reported";
+    EXPECT_EQ(box(6).foreColor(), kRed);
+    box(7).setText("45");
+    const int64_t journalFrom = model->journalRows().back().id;
+    device().WriteParameters();
+    int writes = 0;
+    for (const auto &row : model->journalRows(journalFrom))
+        if (row.kind == "cp-write") {
+            ++writes;
+            EXPECT_FALSE(row.object.endsWith("IrChannel2/SwitchOffTimer")) << "left out";
+        }
+    EXPECT_EQ(writes, 10);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().front().contains("SwitchOffTimer 2")) << messages().front().toStdString();
+    EXPECT_EQ(box(6).foreColor(), kRed) << "still unread after the read-back";
+
+    box(6).setText("30");
+    EXPECT_NE(box(6).foreColor(), kRed);
+    device().WriteParameters();
+    EXPECT_EQ(deviceRaw(2, kSwitchOffTimer), QByteArray("\x46\x50", 2));
+}
+
+} // namespace dumbreltest
