@@ -10,13 +10,13 @@
 #include "LibraryRef.h"
 #include "M_Resources.h"
 #include "SessionState.h"
+#include "Rev2Flows.h"
 #include "TransferSupport.h"
 #include "frmLNS.h"
 #include "frmMain.h"
 
 #include "SkippingFailures.h"
 #include "automation/ErrorFrame.h"
-#include "automation/ScopeGuard.h"
 #include "forms/Buttons.h"
 #include "forms/Dialogs.h"
 #include "forms/ListView.h"
@@ -113,32 +113,7 @@ void DumbrelDevice::Display()
     });
 }
 
-void DumbrelDevice::ReadParameters()
-{
-    traced(proc("ReadParameters", "Private Sub ReadParameters()"), [&](auto &f) {
-        bool retrieve = false;
-        f.step(1, [&] { retrieve = retrieveConfirmed(); });
-        if (!retrieve)
-            return;
-        TransferScope busy(kTransferLayout);
-        f.step(2, [&] {
-            busy.hourglass();
-            frmMain().setEnabled(false);
-        });
-        f.ignoreErrors();
-        // A device whose state cannot be read is read without being asked first.
-        f.step([&] { askDeviceBeforeRead(true); });
-        f.step([&] { busy.show(gLoadResString(1501, 1)); });
-        f.step([&] { dumbrel::ReadSettings(1); });
-        // Marks what the device holds out of range; the boxes are refilled all the same.
-        f.step([&] { CheckValues(); });
-        f.step([&] { SetGeneralControls(); });
-        f.step([&] {
-            frmMain().setChangedFlag(false);
-            frmMain().CommandButton(2).setEnabled(false);
-        });
-    });
-}
+void DumbrelDevice::ReadParameters() { rev2::ReadParameters(*this, [] { dumbrel::ReadSettings(1); }, kTransferLayout); }
 
 void DumbrelDevice::WriteParameters()
 {
