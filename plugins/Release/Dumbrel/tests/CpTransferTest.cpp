@@ -15,12 +15,6 @@
 namespace dumbreltest {
 
 namespace {
-struct RecordingDialog : MainDialogFrame {
-    std::vector<int16_t> progress;
-    void paintPending() override {}
-    void setProgressBarValue(int16_t v) override { progress.push_back(v); }
-};
-
 std::vector<int32_t> fieldOf(int32_t ChannelRecord::*field)
 {
     std::vector<int32_t> values;
@@ -44,7 +38,6 @@ protected:
         FetchCPs();
         ASSERT_TRUE(reported.empty());
     }
-    RecordingDialog dialog;
 };
 
 TEST_F(CpTransferTest, EachChannelsCpsComeFromItsRegisteredObject)

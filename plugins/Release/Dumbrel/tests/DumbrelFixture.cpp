@@ -1,6 +1,9 @@
 #include "DumbrelFixture.h"
 
-#include "OffscreenApp.h"
+#include "DemoReceiver.h"
+#include "DumbrelSettings.h"
+
+#include "DialogFlags.h"
 
 namespace dumbreltest {
 
@@ -8,35 +11,26 @@ namespace {
 QString objectName(int n) { return n <= kChannelCount ? QStringLiteral("IrChannel%1").arg(n) : QStringLiteral("IrPreset"); }
 } // namespace
 
-void DumbrelFixture::SetUp()
+plugintest::DemoPlugIn dumbrelUnderTest()
 {
-    offscreenApp();
-    ASSERT_TRUE(dir.isValid());
-    receiver = dumbrelsupport::createDemoReceiver(dir.filePath("demo.qlns"), QStringLiteral(DUMBREL_SOURCE_DIR "/Dumbrel.xif"));
-    model = receiver.model.get();
-    deviceId = receiver.deviceIds.front();
-    ASSERT_TRUE(dumbrelsupport::openReceiverSession(QStringLiteral(DUMBREL_SOURCE_DIR "/Dumbrel.ini")));
-    plugIn().gSplScr = splash;
-    setErrorHandler([this](int32_t, const VbError &e, const QString &, const QString &) {
-        reported.push_back(e.number());
-        return answer;
-    });
-    scope = std::make_unique<plugintest::DialogTestScope>(dir.filePath("program"));
-    dialogs = &scope->dialogs();
-}
-
-void DumbrelFixture::TearDown()
-{
-    scope.reset();
-    setErrorHandler({});
-    setMainDialog(nullptr);
-    dumbrelsupport::closeReceiverSession();
-}
-
-frmMain_Form &DumbrelFixture::display()
-{
-    frmMain().Display();
-    return frmMain();
+    plugintest::DemoPlugIn p;
+    p.settings = dumbrelSettings();
+    p.device = dumbrelsupport::demoDevice();
+    p.device.xif = QStringLiteral(DUMBREL_SOURCE_DIR "/Dumbrel.xif");
+    p.device.subsystem = QStringLiteral("Floor");
+    p.device.device = QStringLiteral("Receiver");
+    p.device.cps.clear();
+    p.iniPath = QStringLiteral(DUMBREL_SOURCE_DIR "/Dumbrel.ini");
+    p.clearRecord = [] {
+        CpMirrorVar() = {};
+        gOnLine = gDisplayBusy = gFillingControls = VbFalse;
+    };
+    p.releaseCps = [] {
+        releaseCps();
+        gChannelRow() = {};
+    };
+    p.hooks = [] { return std::make_shared<DumbrelDevice>(); };
+    return p;
 }
 
 lns::CpRow DumbrelFixture::deviceCp(int channel, const QString &name)
@@ -58,11 +52,6 @@ int64_t DumbrelFixture::commandNvId(int n)
                 return v.id;
     ADD_FAILURE() << "no command NV of object " << n;
     return 0;
-}
-
-QStringList DumbrelFixture::splashProgress() const
-{
-    return splash->setsOf("QorSplashProgressBarValue").replaceInStrings("QorSplashProgressBarValue=", "");
 }
 
 } // namespace dumbreltest
