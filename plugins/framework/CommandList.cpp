@@ -31,19 +31,19 @@ CommandTexts loadCommandTexts()
     return texts;
 }
 
-void showLatestCommand(forms::ListItem &row, const QString &rawText, const CommandTexts &texts)
+void showLatestCommand(forms::ListItem &row, const QString &rawText, const CommandTexts &texts, const QString *beyond)
 {
     const double code = byteOf(rawText, 1);
     const double level = byteOf(rawText, 2) / 2;
-    const int shown = code >= 0 && code < kNotConnected ? int(code) : kNotConnected;
-    row.setSubItem(kCommandColumn, texts[size_t(shown)]);
+    const bool known = code >= 0 && code < kNotConnected;
+    row.setSubItem(kCommandColumn, known ? texts[size_t(code)] : beyond ? *beyond : texts[kNotConnected]);
     row.setSubItem(kLevelColumn, rt::formatWhole(level));
 }
 
-void showNotConnected(forms::ListItem &row, const CommandTexts &texts)
+void showNotConnected(forms::ListItem &row, const CommandTexts &texts, const QString &level)
 {
     row.setSubItem(kCommandColumn, texts[kNotConnected]);
-    row.setSubItem(kLevelColumn, QStringLiteral("0"));
+    row.setSubItem(kLevelColumn, level);
 }
 
 } // namespace qor::framework

@@ -17,11 +17,12 @@ using CommandTexts = std::array<QString, kNotConnected + 1>;
 CommandTexts loadCommandTexts();
 
 // A command value in the "RAW" format (bytes as decimal texts separated by TAB): the first byte is
-// the function code, shown by its text (6 and above: "Not Connected"); the second byte is twice the
-// level, shown in percent without decimals, a half away from zero (255 gives "128"). A field that
-// holds no number counts as 0.
-void showLatestCommand(forms::ListItem &row, const QString &rawText, const CommandTexts &texts);
-// A command variable that cannot be read: "Not Connected" and "0".
-void showNotConnected(forms::ListItem &row, const CommandTexts &texts);
+// the function code, shown by its text (6 and above: `beyond`, or "Not Connected" without one);
+// the second byte is twice the level, shown in percent without decimals, a half away from zero
+// (255 gives "128"). A field that holds no number counts as 0.
+void showLatestCommand(forms::ListItem &row, const QString &rawText, const CommandTexts &texts,
+                       const QString *beyond = nullptr);
+// A command variable that cannot be read: "Not Connected" and the level `level`.
+void showNotConnected(forms::ListItem &row, const CommandTexts &texts, const QString &level = QStringLiteral("0"));
 
 } // namespace qor::framework

@@ -87,7 +87,7 @@ void frmMain_Form::LoadParameters()
            });
 }
 
-void frmMain_Form::SaveParameters()
+void frmMain_Form::SaveParameters(const std::function<bool()> &mayWrite)
 {
     traced({QStringLiteral("frmMain"), QStringLiteral("SaveParameters"), QStringLiteral("[frmMain] Private Sub SaveParameters()")},
            [&](auto &f) {
@@ -95,6 +95,11 @@ void frmMain_Form::SaveParameters()
                    if (!mainDialogHooks().CheckValues())
                        f.leave();
                });
+               if (mayWrite)
+                   f.step(2, [&] {
+                       if (!mayWrite())
+                           f.leave();
+                   });
                withChosenFile(f, *this, true, true, [&](const QString &file) { f.step(4, [&] { WriteParameterFile(file); }); });
            });
 }

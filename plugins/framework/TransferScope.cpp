@@ -4,6 +4,7 @@
 #include "TransferSupport.h"
 
 #include "LibraryRef.h"
+#include "M_LcaSupport.h"
 #include "M_Resources.h"
 #include "SessionState.h"
 #include "frmMain.h"
@@ -21,7 +22,7 @@ namespace qor::framework {
 namespace {
 constexpr int16_t kHourglass = 11, kDefaultPointer = 0;
 constexpr int32_t kInvalidColour = 255; // red
-constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2;
+constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2, kDeviceCall38 = 38;
 } // namespace
 
 QString lonMarkObjectName() { return object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); }
@@ -112,6 +113,21 @@ void showUnreadMark(forms::Control &control, bool unread, bool invalid, int32_t 
         control.setForeColor(kInvalidColour);
     else if (control.foreColor() == kInvalidColour && !invalid)
         control.setForeColor(normalColour);
+}
+
+void showDeviceCaption()
+{
+    M_PlugInState &s = plugIn();
+    if (s.gDeviceFound.isTrue())
+        frmMain().setCaption(object(s.gAppDevice).get(kDeviceName).toString() + QStringLiteral(" / ") + lonMarkObjectName());
+}
+
+void askDeviceBeforeRead(bool onlyWhenStateKnown)
+{
+    const ObjectRef &device = plugIn().gAppDevice;
+    if (onlyWhenStateKnown && LcaGetState(device) == -1)
+        return;
+    object(device).call(kDeviceCall38, Args{Variant(int16_t(1))});
 }
 
 bool retrieveConfirmed()

@@ -151,6 +151,14 @@ private:
     QStringList m_leftOut;
 };
 
+// Once the device was found, the dialog's caption names it: "<device> / <LonMark object>".
+void showDeviceCaption();
+
+// Asks the device for its present values before they are read: member 38 of gAppDevice with 1;
+// with `onlyWhenStateKnown`, only for a device whose state can be read (LcaGetState). Raises what
+// the call raises.
+void askDeviceBeforeRead(bool onlyWhenStateKnown = false);
+
 // Before a retrieve: true when nothing was edited, or when the user answers Yes to text 1428 part 1
 // (retrieve from the LonMark object, No the default). What fails on the way raises to the caller.
 bool retrieveConfirmed();

@@ -83,7 +83,9 @@ public:
 
     // Menu commands.
     void LoadParameters();
-    void SaveParameters();
+    // Save: CheckValues, then the device's own gate `mayWrite` (which shows its own message when
+    // it refuses), then the file chosen and written.
+    void SaveParameters(const std::function<bool()> &mayWrite = {});
     void ShowHelpFile(const QString &File);
     void ShowAboutInfo();
     void ShowInfo();
