@@ -111,10 +111,13 @@ void bindEmergencyNvs()
 
 void placeButtons(frmMain_Form &form, float top)
 {
+    // The menu bar takes its height from the top of the dialog here, so the buttons stand a little
+    // higher than the strip's top to stay clear of the status bar; the progress bar stands in the
+    // status bar's row, beside the narrowed panel.
     const float lefts[] = {100, 1170, 2250, 3360};
     for (int16_t i = 0; i < 4; ++i)
-        form.CommandButton(i).move(lefts[i], top + 60, 950, 340);
-    form.ProgressBar().move(2595, top + 505, 1800, 270);
+        form.CommandButton(i).move(lefts[i], top - 150, 950, 340);
+    form.ProgressBar().move(2595, form.height() - 1100, 1800, 270);
 }
 
 void FennickDevice::Display()

@@ -14,7 +14,8 @@ inline constexpr float kShortDialogHeight = 4275, kShortStripHeight = 2500, kSho
 // The page frames' height in the short dialog: with the emergency page, without any.
 inline constexpr float kEmergencyPageHeight = 2040, kLocationOnlyPageHeight = 2070;
 
-// The strip of the buttons OK, Cancel, Apply and Help (with the progress bar below them) at `top`.
+// The strip of the buttons OK, Cancel, Apply and Help at `top`, the progress bar at the dialog's
+// bottom: after the dialog's height is set.
 void placeButtons(qor::framework::frmMain_Form &form, float top);
 
 } // namespace fennick
