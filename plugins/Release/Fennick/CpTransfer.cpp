@@ -94,58 +94,69 @@ void ReadSettings(int16_t StatusText)
                CpMirrorRecord &record = CpMirrorVar();
                f.step(1, [&] { fennick::CheckCp(); });
                f.step(2, [&] { status(gLoadResString(1501, StatusText)); });
-               if (n.LocationLabel)
+               UnreadFields &unread = plugIn().unreadFields;
+               if (n.LocationLabel) {
+                   bool read = false;
                    f.step(3, [&] {
                        RawValueFormat hex(n.LocationLabel, QStringLiteral("RAW_HEX"));
                        const QString text = object(n.LocationLabel).get(kCpValue).toString();
                        record.Location = HexStringToString(text, kNul);
+                       read = true;
                    });
+                   read ? unread.markKnown(&record.Location) : unread.markUnread(&record.Location);
+               }
                f.step(4, [&] { dialogProgress(50); });
-               if (n.gLedFunctionFound.isTrue())
+               if (n.gLedFunctionFound.isTrue()) {
+                   bool read = false;
                    f.step(5, [&] {
                        RawValueFormat raw(n.LedFunction);
                        QString text = object(n.LedFunction).get(kCpValue).toString();
                        int16_t bytes = 2;
                        record.LedFunction = library(plugIn().gStrUtl).QorTabStringToDec(text, bytes);
+                       read = true;
                    });
+                   read ? unread.markKnown(&record.LedFunction) : unread.markUnread(&record.LedFunction);
+               }
                f.step(6, [&] { dialogProgress(100); });
                f.step(6, [&] { status(gLoadResString(1517, 1)); });
                f.step(6, [&] { dialogProgress(0); });
            });
 }
 
-QStringList WriteSettings()
+CpWriteResults WriteSettings()
 {
     if (traceHook())
         traceHook()(QStringLiteral("[M_PlugIn] Public Sub WriteSettings()"));
     NodeBinding &n = node();
     const CpMirrorRecord &record = CpMirrorVar();
-    FailedCpWrites failed;
+    CpWriteResults written;
     skippingFailures([&](auto &f) {
         SystemModeBracket mode;
         f.step([&] { mode.keep(); });
         f.step([&] { mode.set(); });
         f.step([&] { status(gLoadResString(1500, 1)); });
         if (n.LocationLabel) {
-            bool written = false;
-            f.step([&] {
-                RawValueFormat hex(n.LocationLabel, QStringLiteral("RAW_HEX"));
-                object(n.LocationLabel).put(kCpValue, Variant(StringToHexTabString(record.Location, kNul)));
-                written = true;
-            });
-            failed.note(written, QStringLiteral("LocationLabel"));
+            // A location the device could not be read for would overwrite its own label.
+            CpWrite result = plugIn().unreadFields.isUnread(&record.Location) ? CpWrite::LeftOut : CpWrite::Failed;
+            if (result != CpWrite::LeftOut)
+                f.step([&] {
+                    RawValueFormat hex(n.LocationLabel, QStringLiteral("RAW_HEX"));
+                    object(n.LocationLabel).put(kCpValue, Variant(StringToHexTabString(record.Location, kNul)));
+                    result = CpWrite::Written;
+                });
+            written.note(result, QStringLiteral("LocationLabel"));
         }
         f.step([&] { dialogProgress(50); });
         if (n.gLedFunctionFound.isTrue())
-            failed.note(rev2::WriteCp(n.LedFunction, record.LedFunction, 2), QStringLiteral("LedFunction"));
+            written.note(rev2::WriteCp(n.LedFunction, record.LedFunction, 2), QStringLiteral("LedFunction"));
         f.step([&] { dialogProgress(100); });
         mode.restore();
         // "Finished !" only over values the device took.
-        if (failed.names().isEmpty())
+        if (written.failed().isEmpty())
             f.step([&] { status(gLoadResString(1517, 1)); });
         f.step([&] { dialogProgress(0); });
     });
-    return failed.names();
+    return written;
 }
 
 QString StringToHexTabString(const QString &Text, const QString &Suffix)

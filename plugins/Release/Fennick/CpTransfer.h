@@ -1,6 +1,8 @@
 #pragma once
 #include "CpMirror.h"
 
+#include "TransferSupport.h"
+
 #include "automation/Dispatch.h"
 #include "automation/VbBool.h"
 
@@ -37,11 +39,12 @@ void FetchCPs();
 // device's CPs. The record is not touched; an unbound LocationLabel is not probed.
 void CheckCp();
 // Device to record with status text 1501 part StatusText (1 retrieving, 2 verifying) and the
-// dialog's progress; LedFunction only when the template has it. A CP not bound is passed over.
+// dialog's progress; LedFunction only when the template has it. A CP not bound is passed over; a
+// field whose CP cannot be read keeps its value and is unread (UnreadFields).
 void ReadSettings(int16_t StatusText);
-// Record to device with the system's mode property at 1, every failure passed over; the result
-// names the CPs that did not take their value, in the order written.
-QStringList WriteSettings();
+// Record to device with the system's mode property at 1, every failure passed over; an unread
+// field is not sent. The result names the CPs that did not take their value and those left out.
+qor::framework::CpWriteResults WriteSettings();
 
 // The RAW_HEX text of Text: two lower-case hex digits and a TAB per character (its ANSI code),
 // then Suffix.

@@ -14,6 +14,7 @@
 #include "automation/ErrorFrame.h"
 #include "automation/ScopeGuard.h"
 #include "forms/Buttons.h"
+#include "forms/Colors.h"
 #include "forms/Labels.h"
 
 #include "Qor_WinUtl.h"
@@ -28,6 +29,8 @@ using namespace qor::framework;
 namespace {
 // The boxes of one exclusive group, the first one that is set wins.
 const std::vector<int16_t> kInfrared{15, 14, 10}, kOccupancy{13, 12};
+const int16_t kBits[] = {0, 15, 14, 10, 11, 13, 12};
+constexpr int32_t kButtonText = int32_t(0x80000012);
 
 forms::CheckBox &bitBox(int16_t bit) { return frmMain().ctl<forms::CheckBox>(QStringLiteral("CheckBox"), bit); }
 
@@ -65,6 +68,18 @@ void fillGroup(const std::vector<int16_t> &group)
             }
     }
 }
+// Marks the controls of the fields the device could not be read for; a field known again loses
+// the mark. The node has no value check, so no value counts as invalid.
+void showUnreadMarks()
+{
+    const UnreadFields &unread = plugIn().unreadFields;
+    const CpMirrorRecord &record = CpMirrorVar();
+    showUnreadMark(frmMain().TextBox(0), unread.isUnread(&record.Location), false, forms::SysColor::WindowText);
+    if (!node().gLedFunctionFound.isTrue())
+        return;
+    for (int16_t bit : kBits)
+        showUnreadMark(bitBox(bit), unread.isUnread(&record.LedFunction), false, kButtonText);
+}
 } // namespace
 
 void FennickDevice::SetGeneralControls()
@@ -83,6 +98,7 @@ void FennickDevice::SetGeneralControls()
                f.step(3, [&] { bitBox(11).setValue(bitSet(11) ? 1 : 0); });
                f.step(4, [&] { fillGroup(kOccupancy); });
            });
+    showUnreadMarks();
 }
 
 void FennickDevice::CheckBox_Click(int16_t Index)
@@ -91,6 +107,9 @@ void FennickDevice::CheckBox_Click(int16_t Index)
         return;
     const bool checked = bitBox(Index).value() != 0;
     setBit(Index, checked);
+    plugIn().unreadFields.entered(&CpMirrorVar().LedFunction);
+    for (int16_t bit : kBits)
+        bitBox(bit).setForeColor(kButtonText);
     markEdited();
     const std::vector<int16_t> *group = groupOf(Index);
     if (!group)
@@ -113,6 +132,8 @@ void FennickDevice::TextBox_Change(int16_t Index)
     if (gFillingControls.isTrue() || Index != 0)
         return;
     CpMirrorVar().Location = frmMain().TextBox(0).text() + QChar(0);
+    plugIn().unreadFields.entered(&CpMirrorVar().Location);
+    frmMain().TextBox(0).setForeColor(forms::SysColor::WindowText);
     markEdited();
 }
 

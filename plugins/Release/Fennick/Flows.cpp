@@ -209,7 +209,7 @@ void FennickDevice::ReadParameters()
 
 void FennickDevice::WriteParameters()
 {
-    FailedCpWrites failed;
+    CpWriteResults written;
     traced(proc("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
         // The dialog is usable again whichever way the send is left.
         TransferScope busy(kTransferLayout);
@@ -217,10 +217,7 @@ void FennickDevice::WriteParameters()
             busy.hourglass();
             busy.show(gLoadResString(1500, 1));
         });
-        f.step(2, [&] {
-            for (const QString &name : fennick::WriteSettings())
-                failed.note(false, name);
-        });
+        f.step(2, [&] { written = fennick::WriteSettings(); });
         f.step(3, [&] { fennick::ReadSettings(2); });
         f.step(4, [&] { SetGeneralControls(); });
         f.step(5, [&] {
@@ -228,8 +225,9 @@ void FennickDevice::WriteParameters()
             frmMain().setChangedFlag(false);
         });
     });
-    // After the read-back: what the device did not take stays an edit to send.
-    failed.reportAfterReadBack();
+    // After the read-back: what the device did not take stays an edit to send; then the CPs left
+    // out because their values were not read are named.
+    written.reportAfterReadBack();
 }
 
 void FennickDevice::ShowTab(int16_t TabIndex, int32_t LeftPos)

@@ -6,6 +6,8 @@
 #include "SessionState.h"
 
 #include "forms/StatusBar.h"
+#include "forms/TabStrip.h"
+#include "forms/UserInput.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -123,6 +125,28 @@ TEST_F(CpTransfer, TheProbeNeverWritesTheRecordAndAFailedReadKeepsTheLocation)
     EXPECT_EQ(CpMirrorVar().Location, "Hall" + kNul);
     EXPECT_EQ(journalKinds("download").size(), 1);
     EXPECT_EQ(reported, std::vector<int32_t>{70}) << "the failed read is reported once";
+}
+
+TEST_F(CpTransfer, CpsTheDeviceCouldNotBeReadForAreMarkedAndLeftOutUntilEntered)
+{
+    setDeviceRaw("LocationLabel", label("Hall"));
+    refuse("cp", deviceCp("LocationLabel").id, "5", "get", -1);
+    refuse("cp", deviceCp("LedFunction").id, "5", "get", -1);
+    frmMain_Form &form = display();
+    EXPECT_EQ(form.TextBox(0).foreColor(), 255);
+    EXPECT_EQ(bitBox(15).foreColor(), 255);
+    qint64 from = lastJournalId();
+    device().WriteParameters();
+    EXPECT_TRUE(cpWrites(from).isEmpty()) << "the device's own label is never overwritten with a guess";
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains("LocationLabel") && messages()[0].contains("LedFunction")) << messages()[0].toStdString();
+
+    forms::UserInput::click(form.tbs(), "3");
+    forms::UserInput::typeText(form.TextBox(0), "Hub");
+    EXPECT_NE(form.TextBox(0).foreColor(), 255);
+    from = lastJournalId();
+    device().WriteParameters();
+    EXPECT_EQ(cpWrites(from), QStringList{"LocationLabel " + QString::fromLatin1(label("Hub").toHex(' '))});
 }
 
 TEST_F(CpTransfer, ALocationLabelTheIniFileLacksIsReportedAndNeverProbed)
