@@ -1,5 +1,6 @@
 #include "ParameterRecord.h"
 
+#include "automation/VbError.h"
 #include "system/VbFile.h"
 
 #include <variant>
@@ -30,6 +31,18 @@ public:
     void field(int32_t &) override { values.emplace_back(m_file.getInt32()); }
     void field(int16_t &) override { values.emplace_back(m_file.getInt16()); }
     void field(QString &) override { values.emplace_back(m_file.getString()); }
+    void field(int32_t &, int32_t min, int32_t max) override
+    {
+        const int32_t v = m_file.getInt32();
+        if (v < min || v > max)
+            raiseError(ErrNo::InvalidCall, {},
+                       QStringLiteral("The file holds %1 at byte position %2, where %3 to %4 are valid.")
+                           .arg(v)
+                           .arg(m_file.position() - 4)
+                           .arg(min)
+                           .arg(max));
+        values.emplace_back(v);
+    }
     using RecordVisitor::field;
     std::vector<Value> values;
 

@@ -23,6 +23,14 @@ public:
     virtual void field(int32_t &value) = 0;
     virtual void field(int16_t &value) = 0;
     virtual void field(QString &value) = 0;
+    // A 32-bit member whose valid values are min..max: a file holding another value is refused as
+    // damaged (error 5 on reading, the record unchanged) rather than reach the device.
+    virtual void field(int32_t &value, int32_t min, int32_t max)
+    {
+        (void)min;
+        (void)max;
+        field(value);
+    }
 
     template <class T, std::size_t N>
     void field(T (&values)[N])

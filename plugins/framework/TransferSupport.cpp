@@ -17,10 +17,10 @@ constexpr DispId kSystemMode = 5;
 constexpr DispId kDeviceInterface = 9, kDeviceCall39 = 39;
 } // namespace
 
-RawValueFormat::RawValueFormat(const ObjectRef &cp) : m_cp(cp)
+RawValueFormat::RawValueFormat(const ObjectRef &cp, const QString &format) : m_cp(cp)
 {
     m_saved = object(cp).get(kCpFormat).toString();
-    object(cp).put(kCpFormat, Variant(kRaw));
+    object(cp).put(kCpFormat, Variant(format));
 }
 
 RawValueFormat::~RawValueFormat()

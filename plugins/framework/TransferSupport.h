@@ -32,12 +32,12 @@ void beginDisplay(Frame<void> &f);
 // The width of panel 1 of the dialog's status bar.
 void setStatusPanelWidth(float Width);
 
-// Switches a CP to "RAW" for the lifetime of the object and gives it its own format back on every
-// way out, also when a step is left through the error manager. Construction raises what the CP
-// raises; nothing has changed then.
+// Switches a CP to "RAW" (or the format given, such as "RAW_HEX") for the lifetime of the object
+// and gives it its own format back on every way out, also when a step is left through the error
+// manager. Construction raises what the CP raises; nothing has changed then.
 class RawValueFormat {
 public:
-    explicit RawValueFormat(const ObjectRef &cp);
+    explicit RawValueFormat(const ObjectRef &cp, const QString &format = QStringLiteral("RAW"));
     ~RawValueFormat();
     RawValueFormat(const RawValueFormat &) = delete;
     RawValueFormat &operator=(const RawValueFormat &) = delete;

@@ -18,6 +18,9 @@ qor::framework::PlugInSettings fennickSettings()
     s.splash = qor::framework::SplashLayout::secondRevision(4050, 3670);
     s.shell = qor::framework::ShellLayout::secondRevision();
     s.shell.dialogWidth = 4500;
+    // The node has no value check: neither the first paint nor a loaded file runs one.
+    s.shell.checkValuesOnFirstPaint = false;
+    s.shell.checkValuesAfterLoad = false;
     // The maker's LonMark manufacturer id (fictional, as the maker is).
     s.manufacturerId = QStringLiteral("9FFFF1");
     return s;
