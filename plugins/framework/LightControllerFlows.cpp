@@ -85,15 +85,7 @@ void LightControllerHooks::ReadParameters()
     traced(proc("ReadParameters", "Private Sub ReadParameters()"), [&](auto &f) {
         // Only a Yes, or no question at all, goes on: a failing question ends the retrieval too.
         bool retrieve = false;
-        f.step(1, [&] {
-            using namespace forms::MsgBoxStyle;
-            if (frmMain().changedFlag()) {
-                QString text = fillPlaceHolders(gLoadResString(1428, 1), {Variant(lonMarkObjectName())});
-                if (forms::msgBox(text, YesNo | Question | DefaultButton2, frmMain().caption()) != forms::MsgBoxResult::Yes)
-                    return;
-            }
-            retrieve = true;
-        });
+        f.step(1, [&] { retrieve = retrieveConfirmed(); });
         if (!retrieve)
             return;
         TransferScope busy(kTransferLayout);

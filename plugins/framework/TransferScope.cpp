@@ -81,6 +81,16 @@ void FailedCpWrites::reportAfterReadBack() const
     ReportFailedCpWrites(m_names);
 }
 
+bool retrieveConfirmed()
+{
+    if (!frmMain().changedFlag())
+        return true;
+    using namespace forms::MsgBoxStyle;
+    const QString name = object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString();
+    const QString text = fillPlaceHolders(gLoadResString(1428, 1), {Variant(name)});
+    return forms::msgBox(text, YesNo | Question | DefaultButton2, frmMain().caption()) == forms::MsgBoxResult::Yes;
+}
+
 void markEdited()
 {
     frmMain().setChangedFlag(true);

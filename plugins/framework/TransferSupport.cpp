@@ -28,7 +28,11 @@ RawValueFormat::~RawValueFormat()
     skippingFailures([&](auto &f) { f.step([&] { m_cp->put(kCpFormat, Variant(m_saved)); }); });
 }
 
-void SystemModeBracket::keep() { m_kept = object(plugIn().gSystem).get(kSystemMode).toInt16(); }
+void SystemModeBracket::keep()
+{
+    m_kept = object(plugIn().gSystem).get(kSystemMode).toInt16();
+    m_keptRead = true;
+}
 
 void SystemModeBracket::set()
 {
@@ -41,6 +45,8 @@ void SystemModeBracket::restore()
     if (!m_set)
         return;
     m_set = false;
+    if (!m_keptRead && !m_restoreUnread)
+        return;
     skippingFailures([&](auto &f) { f.step([&] { object(plugIn().gSystem).put(kSystemMode, Variant(m_kept)); }); });
 }
 

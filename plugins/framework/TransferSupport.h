@@ -29,9 +29,11 @@ private:
 
 // The LNS system's mode property (member 5 of gSystem) at 1 while CPs are written, its kept value
 // back on every way out. keep() and set() are two statements: a mode that cannot be read is kept
-// as 0; what is set is restored, errors ignored.
+// as 0, or, with `restoreUnread` false, not restored at all (no value is known to give back);
+// what is set is restored, errors ignored.
 class SystemModeBracket {
 public:
+    explicit SystemModeBracket(bool restoreUnread = true) : m_restoreUnread(restoreUnread) {}
     void keep();
     void set();
     void restore();
@@ -39,6 +41,8 @@ public:
 
 private:
     int16_t m_kept = 0;
+    bool m_keptRead = false;
+    bool m_restoreUnread;
     bool m_set = false;
 };
 
@@ -94,6 +98,10 @@ public:
 private:
     QStringList m_names;
 };
+
+// Before a retrieve: true when nothing was edited, or when the user answers Yes to text 1428 part 1
+// (retrieve from the LonMark object, No the default). What fails on the way raises to the caller.
+bool retrieveConfirmed();
 
 // The changed flag set and Apply enabled: what every user edit does, and what a send leaves when
 // the device does not hold what the dialog shows.

@@ -30,16 +30,18 @@ int decimalsOf(const QString &format)
 }
 } // namespace
 
-double leadingValue(const QString &Text, bool CommaAsPoint)
+namespace {
+// A box's text read by `reader`, "," first taken as "." when asked. Pasted text such as "9e999"
+// lies beyond a double: it counts as the largest value of its sign, so that it is shown out of
+// range and corrected, instead of failing in an event.
+double readBoxText(const QString &Text, bool CommaAsPoint, double (*reader)(const QString &))
 {
     QString text = Text;
     if (CommaAsPoint)
         text = library(plugIn().gStrUtl).QorGetCommaValue(text);
     try {
-        return rt::readLeadingNumber(text);
+        return reader(text);
     } catch (const VbError &e) {
-        // Pasted text such as "9e999" lies beyond a double: it counts as the largest value of its
-        // sign, so that it is shown out of range and corrected, instead of failing in an event.
         if (e.number() != ErrNo::Overflow)
             throw;
         const bool negative = text.trimmed().startsWith(QLatin1Char('-'));
@@ -47,6 +49,11 @@ double leadingValue(const QString &Text, bool CommaAsPoint)
         return negative ? -largest : largest;
     }
 }
+} // namespace
+
+double leadingValue(const QString &Text, bool CommaAsPoint) { return readBoxText(Text, CommaAsPoint, &rt::readLeadingNumber); }
+
+double plainValue(const QString &Text) { return readBoxText(Text, true, &rt::readPlainDecimal); }
 
 int32_t deviceValue(double V, int32_t Factor)
 {

@@ -17,6 +17,12 @@ namespace qor::framework {
 // A number beyond the range of a double reads as the largest double of its sign.
 double leadingValue(const QString &Text, bool CommaAsPoint);
 
+// The numeric value of a box's text as the second-revision dialogs read it: "," read as ".", then
+// the plain-decimal reader (blanks ignored, digits with an optional decimal point; no sign, no
+// exponent), 0 for a text that begins with no number. A number beyond a double's range reads as the
+// largest double, so that a pasted text never fails inside an event.
+double plainValue(const QString &Text);
+
 // Value when it lies in Min..Max; else shows message MsgId (text 1411, the value, "is too high" or
 // "is too low", Min, Max, the name text NameId and the value set) and returns the bound passed.
 double CheckRange(double Value, double Min, double Max, int16_t MsgId, int16_t NameId);
