@@ -63,9 +63,11 @@ void designConfiguration(frmMain_Form &form, forms::Control &page)
     message.setVisible(false);
 }
 
-void designOperation(frmMain_Form &form, forms::Control &page)
+void designOperation(frmMain_Form &form, forms::Frame &page)
 {
+    // The page's frame carries the caption " Occupancy Sensor State ", drawn on its border.
     page.setTag(tagOf(1034));
+    page.setBorderStyle(1);
     auto &frame = form.add<forms::Frame>(QStringLiteral("Frame1"), -1, &page);
     frame.setBorderStyle(0);
     frame.move(120, 180, 3795, 1575);
@@ -101,7 +103,7 @@ void HemlarDevice::designPages(frmMain_Form &form)
 {
     placeFrame(form);
     designConfiguration(form, form.fraTabStrip(0));
-    designOperation(form, form.fraTabStrip(1));
+    designOperation(form, dynamic_cast<forms::Frame &>(form.fraTabStrip(1)));
 }
 
 } // namespace hemlar
