@@ -19,7 +19,7 @@
 namespace qor::framework {
 
 namespace {
-constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2, kDeviceMode = 7, kDeviceCall38 = 38;
+constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2, kDeviceMode = 7;
 constexpr DispId kLonMarkObjectNvs = 11, kNvsItem = 4;
 // The status line beside the progress bar while a transfer runs, and "Finished !" at its end.
 constexpr TransferScope::Layout kTransferLayout{2520, 120, true};
@@ -94,10 +94,7 @@ void LightControllerHooks::ReadParameters()
             busy.show(gLoadResString(1501, 1));
         });
         f.ignoreErrors();
-        f.step([&] {
-            if (LcaGetState(plugIn().gAppDevice) != -1)
-                object(plugIn().gAppDevice).call(kDeviceCall38, Args{Variant(int16_t(1))});
-        });
+        f.step([&] { refreshDevice(); });
         f.step([&] { ReadSettings(); });
         f.step([&] { SetGeneralControls(); });
         f.step([&] { CheckValues(); });

@@ -2,6 +2,7 @@
 // every value.
 #include "TransferSupport.h"
 
+#include "M_LcaSupport.h"
 #include "M_Resources.h"
 #include "SessionState.h"
 #include "frmMain.h"
@@ -89,6 +90,13 @@ bool retrieveConfirmed()
     const QString name = object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString();
     const QString text = fillPlaceHolders(gLoadResString(1428, 1), {Variant(name)});
     return forms::msgBox(text, YesNo | Question | DefaultButton2, frmMain().caption()) == forms::MsgBoxResult::Yes;
+}
+
+void refreshDevice()
+{
+    constexpr DispId kDeviceCall38 = 38;
+    if (LcaGetState(plugIn().gAppDevice) != -1)
+        object(plugIn().gAppDevice).call(kDeviceCall38, Args{Variant(int16_t(1))});
 }
 
 void markEdited()

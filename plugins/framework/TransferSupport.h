@@ -103,6 +103,10 @@ private:
 // (retrieve from the LonMark object, No the default). What fails on the way raises to the caller.
 bool retrieveConfirmed();
 
+// What a retrieve asks of the device before it reads: when the device's state can be read
+// (LcaGetState is not -1), its member 38 is called with 1. Failures raise to the caller.
+void refreshDevice();
+
 // The changed flag set and Apply enabled: what every user edit does, and what a send leaves when
 // the device does not hold what the dialog shows.
 void markEdited();

@@ -7,7 +7,6 @@
 
 #include "CpAccessRev2.h"
 #include "LibraryRef.h"
-#include "M_LcaSupport.h"
 #include "M_Resources.h"
 #include "SessionState.h"
 #include "TransferSupport.h"
@@ -30,8 +29,7 @@ using namespace qor;
 using namespace qor::framework;
 
 namespace {
-constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2, kLonMarkObjectNvs = 11, kNvsItem = 4, kNvTag = 8,
-                 kDeviceCall38 = 38;
+constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2, kLonMarkObjectNvs = 11, kNvsItem = 4, kNvTag = 8;
 // While a transfer runs the status panel stands beside the progress bar; afterwards it is as wide
 // as the dialog less 60 twips. The transfers write their own status texts.
 constexpr TransferScope::Layout kTransferLayout{2500, 60, false};
@@ -116,10 +114,7 @@ void HemlarDevice::ReadParameters()
         TransferScope busy(kTransferLayout);
         f.step(2, [&] { busy.hourglass(); });
         f.ignoreErrors();
-        f.step([&] {
-            if (LcaGetState(plugIn().gAppDevice) != -1)
-                object(plugIn().gAppDevice).call(kDeviceCall38, Args{Variant(int16_t(1))});
-        });
+        f.step([&] { refreshDevice(); });
         f.step([&] { busy.show(gLoadResString(1501, 1)); });
         f.step([&] { hemlar::ReadSettings(1); });
         f.step([&] { CheckValues(); });
