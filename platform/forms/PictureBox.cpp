@@ -28,7 +28,7 @@ protected:
         QPainter p(this);
         const int b = m_box.m_borderStyle ? 2 : 0;
         // Only what was exposed is composed: a progress write repaints the bar, not the picture.
-        const QRect exposed = event->rect().translated(-b, -b).intersected(QRect(QPoint(0, 0), m_box.m_drawing.size()));
+        const QRect exposed = event->rect().translated(-b, -b).intersected(QRect(QPoint(0, 0), m_box.m_surface));
         if (!exposed.isEmpty())
             p.drawImage(exposed.topLeft() + QPoint(b, b), m_box.image(exposed));
         if (b) {
@@ -143,7 +143,7 @@ float PictureBox::textHeight(const QString &s) const
 
 void PictureBox::print(const QString &s)
 {
-    QPainter p(&m_drawing);
+    QPainter p(&drawing());
     p.setFont(font()->qfont());
     p.setPen(oleToColor(foreColor()));
     const QFontMetrics fm(p.font());
@@ -156,7 +156,8 @@ void PictureBox::print(const QString &s)
 
 void PictureBox::cls()
 {
-    m_drawing.fill(Qt::transparent);
+    if (!m_drawing.isNull())
+        m_drawing.fill(Qt::transparent);
     m_currentX = m_currentY = 0;
     if (widget())
         widget()->update();
@@ -164,14 +165,15 @@ void PictureBox::cls()
 
 QImage PictureBox::image(const QRect &part) const
 {
-    const QRect area = part.isNull() ? QRect(QPoint(0, 0), m_drawing.size()) : part;
+    const QRect area = part.isNull() ? QRect(QPoint(0, 0), m_surface) : part;
     QImage out(area.size(), QImage::Format_ARGB32_Premultiplied);
     out.fill(oleToColor(backColor()));
     QPainter p(&out);
     p.translate(-area.topLeft());
     if (m_picture && !m_picture->isEmpty())
         p.drawPixmap(0, 0, m_picture->pixmap());
-    p.drawImage(0, 0, m_drawing);
+    if (!m_drawing.isNull())
+        p.drawImage(0, 0, m_drawing);
     return out;
 }
 
@@ -184,7 +186,8 @@ void PictureBox::move(float left, float top, float width, float height)
 void PictureBox::resizeDrawing()
 {
     const QSize size = innerPixels().expandedTo(QSize(1, 1));
-    if (m_drawing.size() == size)
+    m_surface = size;
+    if (m_drawing.isNull() || m_drawing.size() == size)
         return;
     QImage next(size, QImage::Format_ARGB32_Premultiplied);
     next.fill(Qt::transparent);
@@ -202,6 +205,15 @@ void PictureBox::applyColors()
         widget()->update();
 }
 
+QImage &PictureBox::drawing()
+{
+    if (m_drawing.isNull()) {
+        m_drawing = QImage(m_surface, QImage::Format_ARGB32_Premultiplied);
+        m_drawing.fill(Qt::transparent);
+    }
+    return m_drawing;
+}
+
 PictureBox *PictureBox::fromHdc(int32_t hdc)
 {
     auto it = surfaces().find(hdc);
@@ -214,7 +226,7 @@ bool PictureBox::copyRect(int32_t destHdc, int x, int y, int w, int h, int32_t s
     if (!dest || !src || w <= 0 || h <= 0 || sw <= 0 || sh <= 0)
         return false;
     const QImage from = src->image().copy(sx, sy, sw, sh);
-    QPainter p(&dest->m_drawing);
+    QPainter p(&dest->drawing());
     p.setCompositionMode(QPainter::CompositionMode_Source);
     if (w == sw && h == sh)
         p.drawImage(x, y, from);

@@ -61,7 +61,11 @@ private:
     int16_t m_borderStyle = 1;
     int16_t m_scaleMode = 1;
     float m_currentX = 0, m_currentY = 0;
-    QImage m_drawing; // transparent where nothing was drawn
+    // What was drawn on the box, transparent where nothing was; made on the first drawing, so that
+    // a box that only shows a picture holds no second image of its size.
+    QImage &drawing();
+    QSize m_surface;
+    QImage m_drawing;
     int32_t m_hdc;
 };
 

@@ -50,6 +50,35 @@ Target targetOf(const QVariantList &a)
     return {form, &UserInput::controlOf(form, control, a.value(2).value<int16_t>())};
 }
 
+// A property or a path of properties through the objects they return, each step a name with an
+// optional index, which a collection takes through its Item: "Text", "ListItems(2).SubItems(3)".
+Variant propertyPath(Dispatch &start, const QString &path)
+{
+    Variant value;
+    ObjectRef held;
+    Dispatch *object = &start;
+    const QStringList steps = path.split(QLatin1Char('.'));
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const QString &step = steps[i];
+        const qsizetype open = step.indexOf(QLatin1Char('('));
+        Args args;
+        if (open > 0 && step.endsWith(QLatin1Char(')')))
+            args.push_back(Variant(int32_t(step.mid(open + 1, step.size() - open - 2).toInt())));
+        value = object->get(open > 0 ? step.left(open) : step, args);
+        // A collection property takes its index through the collection's Item ("ListItems(2)").
+        if (!args.empty() && value.isObject())
+            if (ObjectRef collection = value.toObject())
+                value = collection->get(QStringLiteral("Item"), args);
+        if (i + 1 < steps.size()) {
+            held = value.toObject();
+            if (!held)
+                raiseError(ErrNo::ObjectNotSet);
+            object = held.get();
+        }
+    }
+    return value;
+}
+
 Control &controlTarget(const QVariantList &a)
 {
     Target t = targetOf(a);
@@ -84,7 +113,7 @@ QDBusMessage answer(const QDBusMessage &msg)
         if (member == QLatin1String("Get")) {
             Target t = targetOf(a);
             Dispatch &object = t.control ? static_cast<Dispatch &>(*t.control) : static_cast<Dispatch &>(t.form);
-            return msg.createReply(QVariant::fromValue(QDBusVariant(outproc::toDBusNatural(object.get(a.value(3).toString())))));
+            return msg.createReply(QVariant::fromValue(QDBusVariant(outproc::toDBusNatural(propertyPath(object, a.value(3).toString())))));
         }
         if (member == QLatin1String("SetText"))
             UserInput::typeText(controlTarget(a), a.value(3).toString());

@@ -13,8 +13,10 @@
 // One object on the program's bus connection, path /qor/Forms, interface qor.Forms:
 //   Forms() -> a(sb)                           the loaded forms: name, visible
 //   Get(s form, s control, n index, s property) -> v
-//                                              a property by name; control "" is the form itself,
-//                                              index -1 a control that is no array element
+//                                              a property by name, or a path through the objects
+//                                              properties return ("ListItems(2).SubItems(3)");
+//                                              control "" is the form itself, index -1 a control
+//                                              that is no array element
 //   SetText(s form, s control, n index, s text)   clicks into a text box and types the text
 //   SetValue(s form, s control, n index, v value) sets Value as a user's choice does
 //   Click(s form, s control, n index, s item)     a mouse click; item: a menu tool's name, a tab's

@@ -63,14 +63,14 @@ ObjectRef AbtWin::QorAboutCompanyLogo() { return m_companyLogo; }
 void AbtWin::QorAboutCompanyLogo(const ObjectRef &Value)
 {
     m_companyLogo = Value;
-    form().pic(0).setPicture(pictureOf(Variant(Value)));
+    form().setPicture(0, pictureOf(Variant(Value)));
 }
 
 ObjectRef AbtWin::QorAboutProductPicture() { return m_productPicture; }
 void AbtWin::QorAboutProductPicture(const ObjectRef &Value)
 {
     m_productPicture = Value;
-    form().pic(1).setPicture(pictureOf(Variant(Value)));
+    form().setPicture(1, pictureOf(Variant(Value)));
 }
 
 int32_t AbtWin::QorAboutFormType() { return form().FormType(); }

@@ -118,6 +118,14 @@ void frmAbout::designProductPage(forms::Frame &page)
 }
 
 PictureBox &frmAbout::pic(int16_t index) { return ctl<PictureBox>(QStringLiteral("pic"), index); }
+
+void frmAbout::setPicture(int16_t index, const PictureRef &picture)
+{
+    if (isLoaded())
+        pic(index).setPicture(picture);
+    else
+        m_pendingPictures.at(size_t(index)) = picture;
+}
 forms::Frame &frmAbout::fra(int16_t index) { return ctl<forms::Frame>(QStringLiteral("fra"), index); }
 Label &frmAbout::lblCompanyInfo(int16_t index) { return ctl<Label>(QStringLiteral("lblCompanyInfo"), index); }
 Label &frmAbout::lblInternetTitel(int16_t index) { return ctl<Label>(QStringLiteral("lblInternetTitel"), index); }
@@ -135,6 +143,12 @@ void frmAbout::Form_Load()
     pic(1).setLeft(kParked);
     fra(0).setLeft(kShownPage);
     fra(1).setLeft(kParked);
+    for (int16_t i = 0; i < 2; ++i) {
+        if (auto &pending = m_pendingPictures[size_t(i)]) {
+            pic(i).setPicture(*pending);
+            pending.reset();
+        }
+    }
     // The window has its arranged height from the start, so that centring it before its first
     // show places it by its real size.
     setToolbarVisible(m_formType == 1);

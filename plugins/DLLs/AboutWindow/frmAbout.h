@@ -8,6 +8,9 @@
 #include "forms/Labels.h"
 #include "forms/PictureBox.h"
 
+#include <array>
+#include <optional>
+
 // The about and install window: a picture on the left, a tab strip with the company page (eight
 // rows, mail and web links, the company-information ticker) and the product page (two lines and
 // a read-only text box), and in install mode a toolbar whose Registry and Exit buttons close the
@@ -30,6 +33,9 @@ public:
     qor::forms::Control &tbr();
     qor::forms::Control &tbs();
     qor::forms::PictureBox &pic(int16_t index);
+    // The company logo (0) or the product picture (1). A window not built yet takes it when it is
+    // built: the start-up sets both, and a run that never shows the window never builds it.
+    void setPicture(int16_t index, const qor::forms::PictureRef &picture);
     qor::forms::Frame &fra(int16_t index);
     qor::forms::Label &lblCompanyInfo(int16_t index);
     qor::forms::Label &lblInternetTitel(int16_t index);
@@ -71,6 +77,7 @@ private:
 
     int32_t m_formType = 0;
     int32_t m_result = 1;
+    std::array<std::optional<qor::forms::PictureRef>, 2> m_pendingPictures;
     bool m_firstPaint = false;
     jorvex::TickerState m_ticker;
 };

@@ -22,6 +22,9 @@ qor::framework::PlugInSettings gorvathSettings()
     s.splash = qor::framework::SplashLayout::secondRevision(3930, 4350);
     s.shell = qor::framework::ShellLayout::secondRevision();
     s.shell.dialogWidth = 4800;
+    s.shell.pageTags = {QStringLiteral("1000/1001"), QStringLiteral("1002/1003")};
+    // Apply starts disabled by the form's design; loading the dialog leaves it so.
+    s.shell.disableApplyOnLoad = false;
     // The maker's LonMark manufacturer id (fictional, as the maker is).
     s.manufacturerId = QStringLiteral("9FFFF1");
     return s;

@@ -238,3 +238,18 @@ TEST_F(AboutTest, CentredWindowStandsInTheMiddleOfTheScreenInBothModes)
         })) << formType;
     }
 }
+
+// The start-up gives the pictures to a window that a configure never shows: they wait for the
+// window and are on it when it is built.
+TEST_F(AboutTest, PicturesGivenBeforeTheWindowIsBuiltAreOnItWhenItIs)
+{
+    QImage logo(120, 60, QImage::Format_RGB32);
+    logo.fill(QColor(0, 160, 0));
+    const ObjectRef picture = std::static_pointer_cast<Dispatch>(pictureFromImage(logo));
+    about->QorAboutCompanyLogo(picture);
+    about->QorAboutProductPicture(picture);
+    EXPECT_EQ(Forms::find(QStringLiteral("frmAbout")), nullptr);
+    EXPECT_EQ(about->QorAboutCompanyLogo(), picture);
+    for (int16_t i = 0; i < 2; ++i)
+        EXPECT_EQ(std::static_pointer_cast<Dispatch>(control<PictureBox>("pic", i).picture()), picture) << i;
+}

@@ -1,0 +1,179 @@
+// The push button's dialog flows: opening the dialog on a configuration request, retrieving the
+// parameters again, and sending them with their read-back.
+#include "GorvathDevice.h"
+
+#include "CpMirror.h"
+#include "CpTransfer.h"
+
+#include "DialogFlags.h"
+#include "LibraryRef.h"
+#include "M_Resources.h"
+#include "M_LcaSupport.h"
+#include "SessionState.h"
+#include "TransferSupport.h"
+#include "frmLNS.h"
+#include "frmMain.h"
+
+#include "SkippingFailures.h"
+#include "automation/ErrorFrame.h"
+#include "automation/ScopeGuard.h"
+#include "forms/Buttons.h"
+#include "forms/Dialogs.h"
+#include "forms/ListView.h"
+#include "forms/ProgressBar.h"
+#include "forms/StatusBar.h"
+
+#include "Qor_SplScr.h"
+
+namespace gorvath {
+
+using namespace qor;
+using namespace qor::framework;
+
+namespace {
+constexpr DispId kSystemMode = 5, kDeviceName = 1, kLonMarkObjectName = 2, kDeviceCall38 = 38;
+// While a transfer runs the status panel stands beside the progress bar; afterwards it is as wide
+// as the dialog less 60 twips. ReadSettings and WriteSettings write the status texts.
+constexpr TransferScope::Layout kTransferLayout{2800, 60, false};
+
+Procedure proc(const char *name, const char *head)
+{
+    return {QStringLiteral("frmMain"), QString::fromLatin1(name), QStringLiteral("[frmMain] %1").arg(QString::fromLatin1(head))};
+}
+
+QString lonMarkObjectName() { return object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); }
+
+forms::ListView &commandList() { return frmMain().ctl<forms::ListView>(QStringLiteral("lvwLatestCommand")); }
+
+// Rows "1" and "2", and the column widths that share the list's width.
+void addCommandRows()
+{
+    forms::ListView &list = commandList();
+    for (int i = 0; i < kButtonCount; ++i) {
+        auto row = list.listItems().add();
+        row->text = QString::number(i + 1);
+        row->changed();
+        gButtonRow()[size_t(i)] = row;
+    }
+    const float half = list.width() / 2;
+    const float widths[] = {450, half - 590, half - 450, 510};
+    for (int c = 0; c < 4; ++c) {
+        forms::ColumnHeader &column = list.columnHeaders()[c + 1];
+        column.width = widths[c];
+        column.changed();
+    }
+}
+} // namespace
+
+void GorvathDevice::Display()
+{
+    // However Display ends, live updates are shown from then on.
+    ScopeGuard notBusy([] { gDisplayBusy = VbFalse; });
+    traced(proc("Display", "Public Sub Display()"), [&](auto &f) {
+        M_PlugInState &s = plugIn();
+        f.step(1, [&] { library(s.gSplScr).QorSplashLicense3Text(gLoadResString(1501, 1)); });
+        f.step(2, [&] {
+            if (s.gDeviceFound.isTrue())
+                frmMain().setCaption(object(s.gAppDevice).get(kDeviceName).toString() + QStringLiteral(" / ") +
+                                     lonMarkObjectName());
+        });
+        f.step(3, [&] { addCommandRows(); });
+        // The system refusing the mode property is no error: the dialog runs without live values.
+        f.step(5, [&] {
+            gOnLine = VbTrue;
+            const bool online = skippingFailures<bool>([&](auto &g) {
+                g.step([&] {
+                    object(s.gSystem).put(kSystemMode, Variant(int16_t(0)));
+                    g.result = true;
+                });
+            });
+            gOnLine = VbBool::fromBool(online);
+        });
+        f.step(6, [&] {
+            gDisplayBusy = VbTrue;
+            frmLNS().lns_OnNetworkVariableUpdate = [this](int32_t tag, const QString &, const ObjectRef &) {
+                lns_OnNetworkVariableUpdate(tag);
+            };
+        });
+        f.step(7, [&] { gCommandText() = loadCommandTexts(); });
+        f.step(8, [&] { FetchCPs(); });
+        f.step(9, [&] {
+            frmMain().ProgressBar().setVisible(false);
+            frmMain().StatusBar().panels()[1].put(QStringLiteral("Width"), Variant(double(frmMain().width() - 60)));
+        });
+        f.step(10, [&] {
+            gLoadResStringsToForm(frmMain());
+            frmMain().LoadResStringsToMenu();
+            frmMain().SetButtonCaptions();
+        });
+        f.step(11, [&] { gorvath::ReadSettings(1); });
+        f.step(12, [&] { library(s.gSplScr).QorSplashProgressBarValue(100); });
+        f.step(13, [&] { SetGeneralControls(); });
+        f.step(14, [&] { library(s.gSplScr).QorSplashHide(); });
+        f.step(15, [&] { frmMain().show(); });
+    });
+}
+
+void GorvathDevice::ReadParameters()
+{
+    traced(proc("ReadParameters", "Private Sub ReadParameters()"), [&](auto &f) {
+        bool retrieve = false;
+        f.step(1, [&] {
+            using namespace forms::MsgBoxStyle;
+            if (frmMain().changedFlag()) {
+                const QString text = fillPlaceHolders(gLoadResString(1428, 1), {Variant(lonMarkObjectName())});
+                if (forms::msgBox(text, YesNo | DefaultButton2 | Question, frmMain().caption()) != forms::MsgBoxResult::Yes)
+                    return;
+            }
+            retrieve = true;
+        });
+        if (!retrieve)
+            return;
+        TransferScope busy(kTransferLayout);
+        f.step(2, [&] { busy.hourglass(); });
+        f.step(3, [&] { busy.show(gLoadResString(1501, 1)); });
+        f.ignoreErrors();
+        f.step([&] {
+            if (LcaGetState(plugIn().gAppDevice) != -1)
+                object(plugIn().gAppDevice).call(kDeviceCall38, Args{Variant(int16_t(1))});
+        });
+        f.step([&] { gorvath::ReadSettings(1); });
+        f.step([&] { CheckValues(); });
+        f.step([&] { SetGeneralControls(); });
+        f.step([&] {
+            frmMain().setChangedFlag(false);
+            frmMain().CommandButton(2).setEnabled(false);
+        });
+    });
+}
+
+void GorvathDevice::WriteParameters()
+{
+    FailedCpWrites failed;
+    traced(proc("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
+        bool valid = true;
+        f.step(1, [&] { valid = CheckValues().isTrue(); });
+        if (!valid)
+            return;
+        // The dialog is usable again whichever way the send is left.
+        TransferScope busy(kTransferLayout);
+        f.step(2, [&] {
+            busy.show(gLoadResString(1500, 1));
+            busy.hourglass();
+        });
+        f.step(3, [&] {
+            for (const QString &name : gorvath::WriteSettings())
+                failed.note(false, name);
+        });
+        f.step(3, [&] { gorvath::ReadSettings(2); });
+        f.step(3, [&] { SetGeneralControls(); });
+        f.step(4, [&] {
+            frmMain().setChangedFlag(false);
+            frmMain().CommandButton(2).setEnabled(false);
+        });
+    });
+    // After the read-back: what the device did not take stays an edit to send.
+    failed.reportAfterReadBack();
+}
+
+} // namespace gorvath

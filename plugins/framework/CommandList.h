@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <array>
+
+namespace qor::forms {
+class ListItem;
+}
+
+// The command lists of the dialogs that show, per monitored object, the latest command it sent:
+// a row per object whose "Latest Command" (sub-item 2) and "%" (sub-item 3) columns follow the
+// object's command network variable.
+namespace qor::framework {
+
+// The command texts, parts 1 to 7 of string 1101: function codes 0 to 5, then "Not Connected".
+inline constexpr int kNotConnected = 6;
+using CommandTexts = std::array<QString, kNotConnected + 1>;
+CommandTexts loadCommandTexts();
+
+// A command value in the "RAW" format (bytes as decimal texts separated by TAB): the first byte is
+// the function code, shown by its text (6 and above: "Not Connected"); the second byte is twice the
+// level, shown in percent without decimals, a half away from zero (255 gives "128"). A field that
+// holds no number counts as 0.
+void showLatestCommand(forms::ListItem &row, const QString &rawText, const CommandTexts &texts);
+// A command variable that cannot be read: "Not Connected" and "0".
+void showNotConnected(forms::ListItem &row, const CommandTexts &texts);
+
+} // namespace qor::framework
