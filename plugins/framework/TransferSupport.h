@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // What every device's transfers between the dialog and the device share: the "RAW" bracket of a
@@ -106,6 +107,14 @@ bool retrieveConfirmed();
 // What a retrieve asks of the device before it reads: when the device's state can be read
 // (LcaGetState is not -1), its member 38 is called with 1. Failures raise to the caller.
 void refreshDevice();
+
+namespace rev2 {
+// The retrieve of the second-revision dialogs (menu "ReadParameters"): after edits, asks first
+// (1428 part 1, No leaves everything); then, with errors passed over so that the dialog always
+// ends usable, asks the device to refresh, runs `readSettings`, the device's CheckValues and
+// SetGeneralControls, and clears the changed flag and Apply. Traced as frmMain's ReadParameters.
+void ReadParameters(const std::function<void()> &readSettings, TransferScope::Layout layout);
+} // namespace rev2
 
 // The changed flag set and Apply enabled: what every user edit does, and what a send leaves when
 // the device does not hold what the dialog shows.

@@ -104,27 +104,7 @@ void HemlarDevice::Display()
     });
 }
 
-void HemlarDevice::ReadParameters()
-{
-    traced(proc("ReadParameters", "Private Sub ReadParameters()"), [&](auto &f) {
-        bool retrieve = false;
-        f.step(1, [&] { retrieve = retrieveConfirmed(); });
-        if (!retrieve)
-            return;
-        TransferScope busy(kTransferLayout);
-        f.step(2, [&] { busy.hourglass(); });
-        f.ignoreErrors();
-        f.step([&] { refreshDevice(); });
-        f.step([&] { busy.show(gLoadResString(1501, 1)); });
-        f.step([&] { hemlar::ReadSettings(1); });
-        f.step([&] { CheckValues(); });
-        f.step([&] { SetGeneralControls(); });
-        f.step([&] {
-            frmMain().setChangedFlag(false);
-            frmMain().CommandButton(2).setEnabled(false);
-        });
-    });
-}
+void HemlarDevice::ReadParameters() { rev2::ReadParameters([] { hemlar::ReadSettings(1); }, kTransferLayout); }
 
 void HemlarDevice::WriteParameters()
 {
