@@ -20,7 +20,7 @@ struct VariantArray {
     int32_t lowerBound = 0;
     std::vector<Variant> items;
 
-    int32_t upperBound() const { return lowerBound + int32_t(items.size()) - 1; }
+    int32_t upperBound() const; // defined below Variant, which must be complete for items.size()
     // Element by index; an index outside the bounds raises 9.
     Variant &at(int32_t index);
     const Variant &at(int32_t index) const;
@@ -91,5 +91,10 @@ private:
     friend bool operator==(MissingTag, MissingTag) { return true; }
     Storage m_value;
 };
+
+inline int32_t VariantArray::upperBound() const
+{
+    return lowerBound + int32_t(items.size()) - 1;
+}
 
 } // namespace qor

@@ -115,8 +115,13 @@ QDBusMessage answer(const QDBusMessage &msg)
             Dispatch &object = t.control ? static_cast<Dispatch &>(*t.control) : static_cast<Dispatch &>(t.form);
             return msg.createReply(QVariant::fromValue(QDBusVariant(outproc::toDBusNatural(propertyPath(object, a.value(3).toString())))));
         }
-        if (member == QLatin1String("SetText"))
-            UserInput::typeText(controlTarget(a), a.value(3).toString());
+        if (member == QLatin1String("SetText")) {
+            const QString text = a.value(3).toString();
+            if (text.size() > kRemoteTextMax)
+                raiseError(ErrNo::InvalidCall, kInterface,
+                           QStringLiteral("SetText types at most %1 characters, not %2").arg(kRemoteTextMax).arg(text.size()));
+            UserInput::typeText(controlTarget(a), text);
+        }
         else if (member == QLatin1String("SetValue"))
             UserInput::setValue(controlTarget(a), outproc::fromDBus(a.value(3)));
         else if (member == QLatin1String("Click"))

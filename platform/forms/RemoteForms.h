@@ -17,7 +17,9 @@
 //                                              properties return ("ListItems(2).SubItems(3)");
 //                                              control "" is the form itself, index -1 a control
 //                                              that is no array element
-//   SetText(s form, s control, n index, s text)   clicks into a text box and types the text
+//   SetText(s form, s control, n index, s text)   clicks into a text box and types the text (at
+//                                                 most kRemoteTextMax characters: each is a key
+//                                                 press with its events)
 //   SetValue(s form, s control, n index, v value) sets Value as a user's choice does
 //   Click(s form, s control, n index, s item)     a mouse click; item: a menu tool's name, a tab's
 //                                                 number, else ""
@@ -28,6 +30,7 @@ namespace qor::forms {
 
 inline constexpr char RemoteFormsPath[] = "/qor/Forms";
 inline constexpr char RemoteFormsInterface[] = "qor.Forms";
+inline constexpr qsizetype kRemoteTextMax = 4096;
 
 struct RemoteFormState {
     QString name;

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // Device interface (XIF) text files, read by a line-oriented parser of our own. The layout:
@@ -53,6 +54,9 @@ struct XifInterface {
 
 // Parses the XIF at `path` (checking the .xfb beside it).
 XifInterface parseXif(const QString &path);
+// Parses XIF text; `path` names it in messages. `afterVersion` runs once the version line is
+// read (parseXif checks the .xfb there, so that a XIF without one is reported before its body).
+XifInterface parseXifText(const QByteArray &bytes, const QString &path, const std::function<void()> &afterVersion = {});
 // Parses and fills the template `templateId` of `systemId`, all in one transaction.
 void importXif(NetworkModel &model, int64_t systemId, int64_t templateId, const QString &path);
 

@@ -6,6 +6,10 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <map>
+#include <set>
+#include <utility>
+
 namespace qor::lns {
 
 namespace {
@@ -60,11 +64,16 @@ private:
     QString m_path;
     std::vector<Line> m_lines;
     size_t m_pos = 0;
+    // What must be unique, for checks in constant time per record.
+    std::set<QString> m_blockNames;
+    std::map<std::pair<int, int>, QString> m_nvMembers; // (block, member) -> NV name
+    std::map<std::pair<int, int>, QString> m_cpItems;   // (block, item) -> CP name
 };
 
 QStringList fieldsOf(const QString &text)
 {
-    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return text.split(blanks, Qt::SkipEmptyParts);
 }
 
 void XifReader::readProgramId(XifInterface &x)
@@ -96,7 +105,7 @@ void XifReader::readSelfDoc(XifInterface &x)
         auto bm = block.match(b.trimmed());
         if (!bm.hasMatch())
             selfDocError(l, QStringLiteral("\"%1\" is not a functional block (profile number and name)").arg(b));
-        if (std::find(x.blocks.begin(), x.blocks.end(), bm.captured(1)) != x.blocks.end())
+        if (!m_blockNames.insert(bm.captured(1)).second)
             selfDocError(l, QStringLiteral("the functional block \"%1\" appears twice").arg(bm.captured(1)));
         x.blocks.push_back(bm.captured(1));
     }
@@ -139,9 +148,8 @@ void XifReader::readVar(XifInterface &x, const Line &head, const QStringList &fi
             formatError(field, QStringLiteral("a field size must be 1 to 31 bytes"));
         nv.size += size;
     }
-    for (const XifNv &o : x.nvs)
-        if (o.objectIndex == nv.objectIndex && o.member == nv.member)
-            formatError(doc, QStringLiteral("%1 and %2 have the same member number").arg(o.name, nv.name));
+    if (const auto [at, added] = m_nvMembers.try_emplace({nv.objectIndex, nv.member}, nv.name); !added)
+        formatError(doc, QStringLiteral("%1 and %2 have the same member number").arg(at->second, nv.name));
     x.nvs.push_back(nv);
 }
 
@@ -160,9 +168,8 @@ void XifReader::readCp(XifInterface &x, const Line &head, const QStringList &fie
         selfDocError(head, QStringLiteral("%1 names the functional block %2, which does not exist").arg(cp.name).arg(cp.objectIndex));
     if (cp.item < 1 || cp.size < 1 || cp.size > 255 || cp.elements < 1 || cp.elements > 255)
         formatError(head, QStringLiteral("item 1 or more, size 1 to 255 and elements 1 to 255 expected"));
-    for (const XifCp &o : x.cps)
-        if (o.objectIndex == cp.objectIndex && o.item == cp.item)
-            formatError(head, QStringLiteral("%1 and %2 have the same item number").arg(o.name, cp.name));
+    if (const auto [at, added] = m_cpItems.try_emplace({cp.objectIndex, cp.item}, cp.name); !added)
+        formatError(head, QStringLiteral("%1 and %2 have the same item number").arg(at->second, cp.name));
     const Line &value = next(QStringLiteral("the default value of %1").arg(cp.name));
     for (const QString &h : fieldsOf(value.text)) {
         bool ok = h.size() == 2;
@@ -214,7 +221,14 @@ XifInterface parseXif(const QString &path)
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         raiseLns(LnsErr::XifOther, QStringLiteral("The file '%1' cannot be read.").arg(path));
-    QByteArray bytes = file.readAll();
+    return parseXifText(file.readAll(), path, [&path] {
+        if (!hasXfb(QFileInfo(path)))
+            raiseLns(LnsErr::XifNoXfb, QStringLiteral("There is no .xfb file beside '%1'.").arg(path));
+    });
+}
+
+XifInterface parseXifText(const QByteArray &bytes, const QString &path, const std::function<void()> &afterVersion)
+{
     if (bytes.contains('\0'))
         notXif(path, QStringLiteral("it holds binary data"));
     const QStringList raw = QString::fromLatin1(bytes).split('\n');
@@ -237,8 +251,8 @@ XifInterface parseXif(const QString &path)
     }
     if (version.isEmpty())
         notXif(path, QStringLiteral("no version line"));
-    if (!hasXfb(QFileInfo(path)))
-        raiseLns(LnsErr::XifNoXfb, QStringLiteral("There is no .xfb file beside '%1'.").arg(path));
+    if (afterVersion)
+        afterVersion();
 
     std::vector<Line> lines;
     for (; i < raw.size(); ++i) {

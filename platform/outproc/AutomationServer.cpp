@@ -13,6 +13,9 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <csignal>
+
+#include <set>
 
 namespace qor::outproc {
 
@@ -45,6 +48,8 @@ struct AutomationServer::Instance {
     QString owner;        // the creator's unique bus name when the object is bound to it
     int callsRunning = 0; // member calls of this object not yet returned
     bool released = false;
+    std::set<QString> users; // unbound: the clients on the bus that created or called it
+    QElapsedTimer lastUse;   // unbound: since its last creation or call
 };
 
 // Receives every message for the class's paths. An Introspect call is answered at once; every other
@@ -105,6 +110,10 @@ void AutomationServer::start()
 
 void AutomationServer::start(const QDBusConnection &bus)
 {
+    // A served program outlives the host that started it and may have inherited the host's pipes
+    // as its standard output and error: once the host is gone, a diagnostic written there must
+    // fail, not end the program with its dialog open.
+    std::signal(SIGPIPE, SIG_IGN);
     m_bus = bus;
     if (!m_bus.isConnected())
         raiseError(ErrNo::CantCreateObject, m_class.classId,
@@ -197,6 +206,11 @@ void AutomationServer::createObject(const QDBusMessage &msg)
     if (args.size() > 1 || (args.size() == 1 && args[0].metaType() != QMetaType::fromType<bool>()))
         return reply(dbusError(msg, "org.freedesktop.DBus.Error.InvalidArgs", QStringLiteral("CreateObject takes one Boolean, BoundToCaller")));
     const bool bound = args.isEmpty() || args[0].toBool();
+    if (int(m_objects.size()) >= m_class.maxObjects)
+        return reply(errorReply(msg, VbError(ErrNo::CantCreateObject, m_class.classId,
+                                             QStringLiteral("%1 serves at most %2 objects at once; release the objects no longer used")
+                                                 .arg(m_class.classId)
+                                                 .arg(m_class.maxObjects))));
     ObjectRef object;
     try {
         object = m_class.initialize ? m_class.initialize() : ObjectRef();
@@ -218,12 +232,38 @@ void AutomationServer::createObject(const QDBusMessage &msg)
         // The creator may have left before the watch was set up (a one-shot client).
         if (!m_bus.interface()->isServiceRegistered(inst->owner).value())
             releaseObjectsOf(inst->owner);
+    } else {
+        noteUser(inst, msg.service());
     }
+}
+
+void AutomationServer::noteUser(const std::shared_ptr<Instance> &inst, const QString &client)
+{
+    inst->lastUse.start();
+    if (client.isEmpty() || inst->users.count(client))
+        return;
+    m_watcher->addWatchedService(client);
+    // A one-shot client may have left before the watch was set up.
+    if (m_bus.interface()->isServiceRegistered(client).value())
+        inst->users.insert(client);
+}
+
+void AutomationServer::releaseIdleUnbound()
+{
+    std::vector<int> ids;
+    for (const auto &[id, inst] : m_objects)
+        if (inst->owner.isEmpty() && inst->users.empty() && inst->callsRunning == 0
+            && inst->lastUse.isValid() && inst->lastUse.elapsed() >= m_class.unboundIdleMs)
+            ids.push_back(id);
+    for (int id : ids)
+        releaseObject(id);
 }
 
 void AutomationServer::dispatchObject(const QDBusMessage &msg, int id)
 {
     const std::shared_ptr<Instance> inst = m_objects.at(id);
+    if (inst->owner.isEmpty())
+        noteUser(inst, msg.service());
     const QString iface = msg.interface();
     const QString member = msg.member();
     if (iface == propertiesIface) {
@@ -387,9 +427,11 @@ void AutomationServer::finishTermination(const std::shared_ptr<Instance> &inst)
 void AutomationServer::releaseObjectsOf(const QString &owner)
 {
     std::vector<int> ids;
-    for (const auto &[id, inst] : m_objects)
+    for (const auto &[id, inst] : m_objects) {
         if (inst->owner == owner)
             ids.push_back(id);
+        inst->users.erase(owner);
+    }
     for (int id : ids)
         releaseObject(id);
     m_watcher->removeWatchedService(owner);
@@ -408,6 +450,7 @@ void AutomationServer::checkLifetime()
         for (int id : ids)
             releaseObject(id);
     }
+    releaseIdleUnbound();
     if (!m_objects.empty() || m_pendingTerminations > 0 || m_callsRunning > 0)
         return;
     if (!m_everCreated && m_sinceStart.elapsed() < m_class.firstObjectTimeoutMs)

@@ -37,6 +37,13 @@ struct ServerClass {
     int firstObjectTimeoutMs = 60000;
     // How often the lifetime rule is checked (windows may close at any time).
     int lifetimeCheckMs = 250;
+    // The most objects the process serves at once; a creation beyond it is refused with 429, so
+    // that a host that never releases cannot grow the program without bound.
+    int maxObjects = 1000;
+    // An object not bound to its creator is released once every client that created or called
+    // it has left the bus and none has called it for this time (as the platform reclaims the
+    // references of clients that stopped answering).
+    int unboundIdleMs = 6 * 60 * 1000;
 };
 
 // The server side of out-of-process automation: serves a class on the session bus (or on the bus
@@ -44,8 +51,8 @@ struct ServerClass {
 // one message at a time; each is answered when its member returns (a delayed reply), so that a
 // member may open a modal window. A method called while another method of the program is still
 // running (through a nested event loop) is refused with 0x80010001; property calls are served.
-// Objects bound to their creator are released when it leaves the bus, and every object when the
-// bus itself goes away. When no object is left and no window is open, the bus name is given up and
+// Objects bound to their creator are released when it leaves the bus, unbound ones when all their
+// clients have left and the idle time has passed, and every object when the bus itself goes away. When no object is left and no window is open, the bus name is given up and
 // the process ends.
 class AutomationServer : public QObject {
 public:
@@ -79,6 +86,9 @@ private:
     void createObject(const QDBusMessage &msg);
     void releaseObject(int id);
     void releaseObjectsOf(const QString &owner);
+    // Records a client of an unbound object and watches it on the bus.
+    void noteUser(const std::shared_ptr<Instance> &inst, const QString &client);
+    void releaseIdleUnbound();
     void callMethod(const QDBusMessage &msg, const std::shared_ptr<Instance> &inst, const MethodDef &m);
     void getProperty(const QDBusMessage &msg, const std::shared_ptr<Instance> &inst);
     void setProperty(const QDBusMessage &msg, const std::shared_ptr<Instance> &inst);

@@ -4,6 +4,7 @@
 #include "runtime/Cp1252.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace qor::sys {
 
@@ -11,12 +12,6 @@ namespace {
 bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-template <class Vec>
-auto findByName(Vec &items, const QString &name)
-{
-    return std::find_if(items.begin(), items.end(), [&](const auto &item) { return sameName(item.name, name); });
 }
 
 QString quoted(const QString &text)
@@ -35,52 +30,56 @@ QString quoted(const QString &text)
     return out + QLatin1Char('"');
 }
 
-void writeKey(const RegKey &key, const QString &path, bool isRoot, QString &out)
+void writeValues(const RegKey &key, const QString &path, QString &out)
 {
-    if (!isRoot || !key.values.empty()) {
-        out += QStringLiteral("\r\n[%1]\r\n").arg(path);
-        for (const RegValue &v : key.values) {
-            out += v.name.isEmpty() ? QStringLiteral("@") : quoted(v.name);
-            out += QLatin1Char('=');
-            out += v.isString ? quoted(v.data) : v.data;
-            out += QLatin1String("\r\n");
-        }
+    out += QStringLiteral("\r\n[%1]\r\n").arg(path);
+    for (const RegValue &v : key.values) {
+        out += v.name.isEmpty() ? QStringLiteral("@") : quoted(v.name);
+        out += QLatin1Char('=');
+        out += v.isString ? quoted(v.data) : v.data;
+        out += QLatin1String("\r\n");
     }
-    for (const RegKey &child : key.children)
-        writeKey(child, path + QLatin1Char('\\') + child.name, false, out);
 }
 } // namespace
 
+RegKey::~RegKey()
+{
+    // Each key taken from the pending list gives up its children before it is destroyed, so no
+    // destructor ever runs with children left to destroy.
+    std::vector<RegKey> pending = children.takeAll();
+    while (!pending.empty()) {
+        RegKey key = std::move(pending.back());
+        pending.pop_back();
+        for (RegKey &child : key.children.takeAll())
+            pending.push_back(std::move(child));
+    }
+}
+
 RegKey *RegKey::child(const QString &childName)
 {
-    auto it = findByName(children, childName);
-    return it == children.end() ? nullptr : &*it;
+    return children.find(childName);
 }
 
 const RegKey *RegKey::child(const QString &childName) const
 {
-    auto it = findByName(children, childName);
-    return it == children.end() ? nullptr : &*it;
+    return children.find(childName);
 }
 
 RegKey &RegKey::childOrNew(const QString &childName)
 {
     if (RegKey *c = child(childName))
         return *c;
-    children.push_back(RegKey{childName, {}, {}});
-    return children.back();
+    return children.add(RegKey(childName));
 }
 
 RegValue *RegKey::value(const QString &valueName)
 {
-    auto it = findByName(values, valueName);
-    return it == values.end() ? nullptr : &*it;
+    return values.find(valueName);
 }
 
 const RegValue *RegKey::value(const QString &valueName) const
 {
-    auto it = findByName(values, valueName);
-    return it == values.end() ? nullptr : &*it;
+    return values.find(valueName);
 }
 
 void RegKey::setString(const QString &valueName, const QString &data)
@@ -90,25 +89,17 @@ void RegKey::setString(const QString &valueName, const QString &data)
         v->data = data;
         return;
     }
-    values.push_back(RegValue{valueName, true, data});
+    values.add(RegValue{valueName, true, data});
 }
 
 bool RegKey::removeValue(const QString &valueName)
 {
-    auto it = findByName(values, valueName);
-    if (it == values.end())
-        return false;
-    values.erase(it);
-    return true;
+    return values.remove(valueName);
 }
 
 bool RegKey::removeChild(const QString &childName)
 {
-    auto it = findByName(children, childName);
-    if (it == children.end())
-        return false;
-    children.erase(it);
-    return true;
+    return children.remove(childName);
 }
 
 QStringList splitKeyPath(const QString &keyPath)
@@ -118,6 +109,12 @@ QStringList splitKeyPath(const QString &keyPath)
     QStringList parts = keyPath.split(QLatin1Char('\\'));
     if (sameName(parts.first(), QString::fromLatin1(kRegistryRoot)))
         parts.removeFirst();
+    if (parts.size() > kMaxKeyDepth)
+        raiseError(ErrNo::InvalidCall, QStringLiteral("Registry"),
+                   QStringLiteral("The key path '%1...' is deeper than %2 keys").arg(keyPath.left(200)).arg(kMaxKeyDepth));
+    if (keyLineLength(parts) > kMaxLineLength)
+        raiseError(ErrNo::InvalidCall, QStringLiteral("Registry"),
+                   QStringLiteral("The key path '%1...' is longer than a registry file line may be").arg(keyPath.left(200)));
     for (const QString &part : parts) {
         if (part.isEmpty())
             raiseError(ErrNo::InvalidCall, QStringLiteral("Registry"),
@@ -163,10 +160,43 @@ bool RegDocument::remove(const QStringList &parts)
     return parent && parent->removeChild(parts.last());
 }
 
+qsizetype keyLineLength(const QStringList &parts)
+{
+    qsizetype length = qsizetype(qstrlen(kRegistryRoot)) + 2; // "[" root "]"
+    for (const QString &part : parts)
+        length += 1 + part.size();
+    return length;
+}
+
+qsizetype valueLineLength(const QString &name, const QString &data)
+{
+    return quoted(name).size() + 1 + quoted(data).size();
+}
+
 QByteArray RegDocument::serialize() const
 {
     QString out = QStringLiteral("REGEDIT4\r\n");
-    writeKey(m_root, m_root.name, true, out);
+    if (!m_root.values.empty())
+        writeValues(m_root, m_root.name, out);
+    // Depth first in creation order, with a list of pending keys in place of recursion.
+    struct Pending {
+        const RegKey *key;
+        QString path;
+    };
+    std::vector<Pending> pending;
+    auto pushChildren = [&pending](const RegKey &key, const QString &path) {
+        for (auto it = key.children.end(); it != key.children.begin();) {
+            --it;
+            pending.push_back({&*it, path + QLatin1Char('\\') + it->name});
+        }
+    };
+    pushChildren(m_root, m_root.name);
+    while (!pending.empty()) {
+        Pending p = std::move(pending.back());
+        pending.pop_back();
+        writeValues(*p.key, p.path, out);
+        pushChildren(*p.key, p.path);
+    }
     return cp1252::encode(out);
 }
 

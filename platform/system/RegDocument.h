@@ -1,7 +1,9 @@
 #pragma once
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 // The registry stand-in's content and its text form. The file is a REGEDIT4 export in code page
@@ -19,9 +21,66 @@
 // trailing "\") are kept exactly as they stand, so that a rewrite never loses them. Lines that
 // begin with ";" are comments (a rewrite drops them). The text form names only one root,
 // HKEY_LOCAL_MACHINE: the store is the machine-wide one.
+//
+// A file is a trust boundary: a key deeper than kMaxKeyDepth levels or a line longer than
+// kMaxLineLength characters is refused (error 75 naming the line), and the same limits refuse a
+// change (error 5) that would write a file no reader could read back.
 namespace qor::sys {
 
 inline constexpr const char *kRegistryRoot = "HKEY_LOCAL_MACHINE";
+inline constexpr int kMaxKeyDepth = 512;
+inline constexpr qsizetype kMaxLineLength = 65536;
+
+// Items kept in the order they were added and found by name without regard to case in constant
+// time, so that a key with many values or sub-keys is read and changed in linear time.
+template <class T>
+class NamedList {
+public:
+    using const_iterator = typename std::vector<T>::const_iterator;
+    const_iterator begin() const { return m_items.begin(); }
+    const_iterator end() const { return m_items.end(); }
+    size_t size() const { return m_items.size(); }
+    bool empty() const { return m_items.empty(); }
+    const T &at(size_t i) const { return m_items.at(i); }
+    T &at(size_t i) { return m_items.at(i); }
+
+    T *find(const QString &name)
+    {
+        const auto it = m_index.constFind(name.toCaseFolded());
+        return it == m_index.cend() ? nullptr : &m_items[size_t(*it)];
+    }
+    const T *find(const QString &name) const { return const_cast<NamedList *>(this)->find(name); }
+    // Adds an item whose name is not in the list yet.
+    T &add(T item)
+    {
+        m_index.insert(item.name.toCaseFolded(), qsizetype(m_items.size()));
+        m_items.push_back(std::move(item));
+        return m_items.back();
+    }
+    bool remove(const QString &name)
+    {
+        const auto it = m_index.find(name.toCaseFolded());
+        if (it == m_index.end())
+            return false;
+        const qsizetype at = *it;
+        m_index.erase(it);
+        m_items.erase(m_items.begin() + at);
+        for (auto &pos : m_index)
+            if (pos > at)
+                --pos;
+        return true;
+    }
+    // Hands the items over, leaving the list empty.
+    std::vector<T> takeAll()
+    {
+        m_index.clear();
+        return std::exchange(m_items, {});
+    }
+
+private:
+    std::vector<T> m_items;
+    QHash<QString, qsizetype> m_index; // case-folded name -> position
+};
 
 struct RegValue {
     QString name;          // "" is the key's default value ("@")
@@ -31,8 +90,17 @@ struct RegValue {
 
 struct RegKey {
     QString name;
-    std::vector<RegValue> values; // in the order they were written
-    std::vector<RegKey> children; // in the order they were created
+    NamedList<RegValue> values; // in the order they were written
+    NamedList<RegKey> children; // in the order they were created
+
+    RegKey() = default;
+    explicit RegKey(QString keyName) : name(std::move(keyName)) {}
+    RegKey(const RegKey &) = default;
+    RegKey(RegKey &&) noexcept = default;
+    RegKey &operator=(const RegKey &) = default;
+    RegKey &operator=(RegKey &&) noexcept = default;
+    // Destroys the keys below without recursion, however deep the tree is.
+    ~RegKey();
 
     RegKey *child(const QString &childName);
     const RegKey *child(const QString &childName) const;
@@ -48,8 +116,14 @@ struct RegKey {
 
 // Splits "SOFTWARE\LonWorks\..." (an optional leading "HKEY_LOCAL_MACHINE\" is dropped) into its
 // parts; "" is the root. Raises error 5 for an empty part (a leading, doubled or trailing "\"), a
-// line break, or a character that code page 1252 cannot hold.
+// line break, a character that code page 1252 cannot hold, more than kMaxKeyDepth parts, or a
+// path whose key line would be longer than kMaxLineLength.
 QStringList splitKeyPath(const QString &keyPath);
+
+// The length of the lines that name a key ("[HKEY_LOCAL_MACHINE\...]") and hold a string value
+// ("name"="data", with escapes), as the text form writes them.
+qsizetype keyLineLength(const QStringList &parts);
+qsizetype valueLineLength(const QString &name, const QString &data);
 
 class RegDocument {
 public:
@@ -67,7 +141,7 @@ public:
     QByteArray serialize() const;
 
 private:
-    RegKey m_root{QString::fromLatin1(kRegistryRoot), {}, {}};
+    RegKey m_root{QString::fromLatin1(kRegistryRoot)};
 };
 
 } // namespace qor::sys

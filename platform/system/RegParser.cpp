@@ -1,5 +1,6 @@
 // The reader of the registry stand-in's text form: a state machine over lines with one handler
-// per state. Every fault stops the reading with an error that names the file and the line.
+// per state. Every fault stops the reading with an error that names the file and the line, and so
+// do a line longer than kMaxLineLength and a key deeper than kMaxKeyDepth.
 #include "system/RegDocument.h"
 
 #include "automation/VbError.h"
@@ -21,16 +22,26 @@ public:
         State state = Header;
         for (const QString &line : lines) {
             ++m_line;
-            state = (this->*kHandlers[state])(line);
+            if (line.size() > kMaxLineLength)
+                fail(QStringLiteral("the line is longer than %1 characters").arg(kMaxLineLength));
+            state = handle(state, line);
         }
         if (state == Continuation)
             fail(QStringLiteral("the file ends inside a value continued with \"\\\""));
     }
 
 private:
-    enum State { Header, Body, Continuation, StateCount };
-    using Handler = State (RegParser::*)(const QString &line);
-    static const Handler kHandlers[StateCount];
+    enum State { Header, Body, Continuation };
+
+    State handle(State state, const QString &line)
+    {
+        switch (state) {
+        case Header: return onHeader(line);
+        case Body: return onBody(line);
+        case Continuation: return onContinuation(line);
+        }
+        return state;
+    }
 
     State onHeader(const QString &line)
     {
@@ -75,6 +86,8 @@ private:
         if (parts.first().compare(QString::fromLatin1(kRegistryRoot), Qt::CaseInsensitive) != 0)
             fail(QStringLiteral("the key '%1' is not below %2").arg(path, QString::fromLatin1(kRegistryRoot)));
         parts.removeFirst();
+        if (parts.size() > kMaxKeyDepth)
+            fail(QStringLiteral("the key is deeper than %1 keys").arg(kMaxKeyDepth));
         for (const QString &part : parts)
             if (part.isEmpty())
                 fail(QStringLiteral("the key '%1' has an empty part").arg(path));
@@ -125,8 +138,7 @@ private:
         }
         RegValue *v = m_key->value(name);
         if (!v) {
-            m_key->values.push_back(RegValue{name, false, {}});
-            v = &m_key->values.back();
+            v = &m_key->values.add(RegValue{name, false, {}});
         }
         v->isString = false;
         v->data = rest;
@@ -194,9 +206,6 @@ private:
     RegKey *m_key = nullptr;
     RegValue *m_continued = nullptr;
 };
-
-const RegParser::Handler RegParser::kHandlers[RegParser::StateCount] = {
-    &RegParser::onHeader, &RegParser::onBody, &RegParser::onContinuation};
 
 } // namespace
 

@@ -35,8 +35,11 @@ RegDocument load(const QString &path)
 }
 
 // One change: under the lock, read, change, write back when the change says so.
-bool transact(const QString &path, const std::function<bool(RegDocument &)> &change)
+bool transact(const QString &registryPath, const std::function<bool(RegDocument &)> &change)
 {
+    // A linked registry file is locked and written where it lies, so that writers reaching it
+    // through the link and directly share one lock.
+    const QString path = writeTargetOf(registryPath);
     const QString folder = QFileInfo(path).absolutePath();
     errno = 0;
     if (!QDir().mkpath(folder))
@@ -111,6 +114,11 @@ void Registry::setString(const QString &keyPath, const QString &name, const QStr
     const QStringList parts = splitKeyPath(keyPath);
     checkText(QStringLiteral("value name"), name);
     checkText(QStringLiteral("text"), data);
+    if (valueLineLength(name, data) > kMaxLineLength)
+        raiseError(ErrNo::InvalidCall, kSource,
+                   QStringLiteral("The value '%1' is longer than a registry file line may be (%2 characters)")
+                       .arg(name.left(200))
+                       .arg(kMaxLineLength));
     transact(m_filePath, [&](RegDocument &doc) {
         RegKey *key = doc.find(parts);
         if (!key)
@@ -152,7 +160,7 @@ QStringList Registry::subKeyNames(const QString &keyPath) const
 std::vector<RegistryValue> Registry::values(const QString &keyPath) const
 {
     const auto key = readTree(keyPath);
-    return key ? key->values : std::vector<RegistryValue>{};
+    return key ? std::vector<RegistryValue>(key->values.begin(), key->values.end()) : std::vector<RegistryValue>{};
 }
 
 std::optional<RegKey> Registry::readTree(const QString &keyPath) const

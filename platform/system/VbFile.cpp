@@ -56,14 +56,6 @@ bool probeWritable(const QString &path, int flags, const QString &action)
     ::close(openChecked(path, flags, action));
     return false;
 }
-
-// The file the path names; a link is followed, so that the atomic replacement replaces the file
-// the link points to and not the link.
-QString targetOf(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
-}
 } // namespace
 
 VbFile::~VbFile()
@@ -81,7 +73,7 @@ void VbFile::open(const QString &path, FileMode mode)
                    QStringLiteral("File already open: '%1' is still open").arg(m_path));
     if (path.isEmpty())
         raiseError(ErrNo::BadFileNameOrNumber, kSource, QStringLiteral("Bad file name or number: the file name is empty"));
-    const QString target = targetOf(path);
+    const QString target = writeTargetOf(path);
     m_data.clear();
     m_pos = 0;
     m_dirty = false;

@@ -59,16 +59,21 @@ bool ReadCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, VbB
             });
         });
     });
-    return stored;
+    return noteRead(CpMirrorVar, stored);
 }
 
-bool WriteCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, VbBool Signed, int16_t Progress)
+CpWrite WriteCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, VbBool Signed, int16_t Progress)
 {
     if (traceHook())
         traceHook()(kWriteTrace);
+    const bool unread = leftOut(CpMirrorVar);
     bool written = false;
     skippingFailures([&](auto &f) {
         f.step([&] { repaintMainDialog(); });
+        if (unread) {
+            f.step([&] { dialogProgress(Progress); });
+            return;
+        }
         inRawFormat(f, ConfigProperty, 0, 0, 0, [&] {
             int64_t value = Signed.isTrue() ? rawFromSigned(CpMirrorVar, Length) : int64_t(CpMirrorVar);
             f.step([&] {
@@ -78,7 +83,7 @@ bool WriteCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, Vb
             f.step([&] { dialogProgress(Progress); });
         });
     });
-    return written;
+    return unread ? CpWrite::LeftOut : written ? CpWrite::Written : CpWrite::Failed;
 }
 
 } // namespace qor::framework

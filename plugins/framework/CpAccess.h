@@ -1,4 +1,6 @@
 #pragma once
+#include "TransferSupport.h"
+
 #include "automation/Dispatch.h"
 #include "automation/VbBool.h"
 
@@ -17,14 +19,16 @@ void FetchCp(const QString &CpName, const QString &Section, ObjectRef &LonMarkOb
 // Reads the CP in the "RAW" format into CpMirrorVar (two's complement of Length bytes when Signed).
 // ProgressMain and ProgressSplash move the main dialog's and the splash window's bars; -1 leaves a
 // bar alone. Failures go to the error manager; the CP's own format is back on every way out.
-// True when the value was read into CpMirrorVar; a field whose read failed keeps its value.
+// True when the value was read into CpMirrorVar, which is then known; a field whose read failed
+// keeps its value and is unread (UnreadFields).
 bool ReadCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, VbBool Signed, int16_t ProgressMain,
             int16_t ProgressSplash);
 
 // Writes CpMirrorVar to the CP in the "RAW" format; CpMirrorVar itself stays. Failures are passed
-// over: the read-back that follows every write reports an unreachable device. True when the value
-// reached the CP, so that the caller can name the CPs that were not written.
-bool WriteCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, VbBool Signed, int16_t Progress);
+// over: the read-back that follows every write reports an unreachable device. An unread field is
+// not written at all: the CP is left out. The result lets the caller name the CPs that were not
+// written and those left out.
+CpWrite WriteCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, VbBool Signed, int16_t Progress);
 
 // Makes the object server report every update of Nv with Tag. Ok becomes false when the LNS
 // system refuses the mode probe; it is left as it was otherwise.

@@ -42,15 +42,20 @@ bool ReadCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, int
                    f.step(4, [&] { dialogProgress(Progress); });
                });
            });
-    return stored;
+    return noteRead(CpMirrorVar, stored);
 }
 
-bool WriteCp(ObjectRef &ConfigProperty, const int32_t &CpMirrorVar, int16_t Length, int16_t Progress)
+CpWrite WriteCp(ObjectRef &ConfigProperty, const int32_t &CpMirrorVar, int16_t Length, int16_t Progress)
 {
     if (traceHook())
         traceHook()(kWriteTrace);
+    const bool unread = leftOut(CpMirrorVar);
     bool written = false;
     skippingFailures([&](auto &f) {
+        if (unread) {
+            f.step([&] { dialogProgress(Progress); });
+            return;
+        }
         inRawFormat(f, ConfigProperty, 1, 1, 4, [&] {
             f.step(2, [&] {
                 int32_t value = CpMirrorVar;
@@ -61,7 +66,7 @@ bool WriteCp(ObjectRef &ConfigProperty, const int32_t &CpMirrorVar, int16_t Leng
             f.step(3, [&] { dialogProgress(Progress); });
         });
     });
-    return written;
+    return unread ? CpWrite::LeftOut : written ? CpWrite::Written : CpWrite::Failed;
 }
 
 } // namespace qor::framework::rev2

@@ -1,4 +1,6 @@
 #pragma once
+#include "TransferSupport.h"
+
 #include "automation/Dispatch.h"
 #include "automation/VbBool.h"
 
@@ -19,13 +21,15 @@ void FetchCp(const QString &CpName, const QString &Section, ObjectRef &LonMarkOb
 // Reads the CP's value in the "RAW" format into CpMirrorVar: the unsigned number of its last Length
 // bytes. Progress other than -1 goes to the dialog's progress bar. Failures go to the error
 // manager under the CP's name; a failure with an unset CP goes to the caller. The CP keeps its own
-// value format on every way out. True when the value was stored; a failed read leaves the field.
+// value format on every way out. True when the value was stored, which makes the field known; a
+// failed read leaves the field, which is then unread (UnreadFields).
 bool ReadCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, int16_t Progress = -1);
 
 // Writes CpMirrorVar (0 to 256^Length - 1) as Length bytes to the CP in the "RAW" format, the
-// field unchanged. Every failure is passed over, as the send goes on with its next CP; the result
-// says whether the value reached the CP, so that the send can name the CPs that were not written.
-bool WriteCp(ObjectRef &ConfigProperty, const int32_t &CpMirrorVar, int16_t Length, int16_t Progress = -1);
+// field unchanged. Every failure is passed over, as the send goes on with its next CP. An unread
+// field is not written at all: the CP is left out. The result lets the send name the CPs that
+// were not written and those left out.
+CpWrite WriteCp(ObjectRef &ConfigProperty, const int32_t &CpMirrorVar, int16_t Length, int16_t Progress = -1);
 
 // Makes the object server report every update of Nv with Tag (0 means not monitored). Failures go
 // to the error manager; left there, the remaining settings and the tag are not set. With

@@ -1,5 +1,6 @@
 #pragma once
 #include "MainDialogLink.h"
+#include "SessionState.h"
 
 #include "SkippingFailures.h"
 #include "automation/ScopeGuard.h"
@@ -8,7 +9,7 @@
 #include <optional>
 
 // What the single-CP transfers of both revisions share: the CP members they use, the dialog's
-// progress bar and the "RAW" bracket around one transfer.
+// progress bar, the "RAW" bracket around one transfer and what a transfer tells of the field's value.
 namespace qor::framework::cpaccess {
 
 inline constexpr DispId kCpValue = 5, kCpName = 6, kCpFormat = 9;
@@ -22,6 +23,21 @@ inline std::optional<QString> reportName(const ObjectRef &cp)
         f.step([&] { f.result = object(cp).get(kCpName).toString(); });
     });
 }
+
+// A read that stored the CP's value makes its field known; one that did not leaves the field's old
+// value, which is then unread. Gives `stored` back.
+inline bool noteRead(const int32_t &field, bool stored)
+{
+    UnreadFields &fields = plugIn().unreadFields;
+    if (stored)
+        fields.markKnown(&field);
+    else
+        fields.markUnread(&field);
+    return stored;
+}
+
+// A field whose value was not read is not sent: its CP is left out.
+inline bool leftOut(const int32_t &field) { return plugIn().unreadFields.isUnread(&field); }
 
 // Runs `transfer` as statements of frame f between keeping the CP's value format and setting
 // "RAW" (statements keepLine and rawLine) and setting the kept format back (restoreLine). The CP

@@ -13,6 +13,7 @@
 #include "Qor_SplScr.h"
 #include "Qor_StrUtl.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -130,60 +131,94 @@ QStringList ReadCpSet(const CpSet &set)
                }
                f.step(int32_t(set.cps.size() + 2), [&] { mainProgress(set.readDoneProgress); });
            });
+    // Every field of a CP takes the outcome of its CP, also those of CPs after a step that was
+    // left and of an array CP whose read stopped inside: only a whole read counts as known.
+    UnreadFields &fields = plugIn().unreadFields;
+    for (size_t i = 0; i < set.cps.size(); ++i) {
+        const CpDescriptor &d = set.cps[i];
+        for (int e = 0; e < d.elements(); ++e) {
+            const int32_t *field = &set.record[size_t(d.fieldOf(e))];
+            if (read[i])
+                fields.markKnown(field);
+            else
+                fields.markUnread(field);
+        }
+    }
     return cpNames(set, [&](size_t i) { return !read[i]; });
 }
 
-QStringList WriteCpSet(const CpSet &set)
+CpWriteResults WriteCpSet(const CpSet &set)
 {
     if (traceHook())
         traceHook()(QStringLiteral("[M_PlugIn] Public Sub WriteSettings()"));
-    std::vector<char> failed(set.cps.size());
+    const UnreadFields &unread = plugIn().unreadFields;
+    // What became of each CP the send reaches, by its place in the table.
+    std::vector<std::optional<CpWrite>> outcome(set.cps.size());
     skippingFailures([&](auto &f) {
         for (const CpWriteStep &step : writeOrder(set)) {
             const CpDescriptor &d = set.cps[size_t(step.cp)];
             ObjectRef &cp = set.objects[size_t(step.cp)];
-            char &cpFailed = failed[size_t(step.cp)];
+            std::optional<CpWrite> &result = outcome[size_t(step.cp)];
+            if (d.kind == CpKind::Scalar) {
+                result = CpWrite::Failed;
+                f.step([&] {
+                    result = WriteCp(cp, set.record[size_t(d.field)], d.bytes, VbBool::fromBool(d.isSigned),
+                                     step.progress[0]);
+                });
+                continue;
+            }
+            // An array CP sends the elements whose fields are known; the others keep the device's
+            // values.
+            std::array<bool, 4> send{};
+            bool anySent = false, leftOut = false, failed = false;
+            for (int e = 0; e < d.elements(); ++e) {
+                send[size_t(e)] = !unread.isUnread(&set.record[size_t(d.fieldOf(e))]);
+                anySent = anySent || send[size_t(e)];
+                leftOut = leftOut || !send[size_t(e)];
+            }
             // Every step of the CP runs even after one failed: the other elements still go out.
             auto attempt = [&](auto &&statement) {
                 f.step([&] {
                     try {
                         statement();
                     } catch (...) {
-                        cpFailed = true;
+                        failed = true;
                         throw;
                     }
                 });
             };
-            if (d.kind == CpKind::Scalar) {
-                attempt([&] {
-                    if (!WriteCp(cp, set.record[size_t(d.field)], d.bytes, VbBool::fromBool(d.isSigned),
-                                 step.progress[0]))
-                        cpFailed = true;
-                });
-                continue;
-            }
             std::optional<RawValueFormat> raw;
-            attempt([&] { raw.emplace(cp); });
+            if (anySent)
+                attempt([&] { raw.emplace(cp); });
             for (int e = 0; e < d.elements(); ++e) {
-                attempt([&] {
-                    Args args{Variant(int32_t(e)), Variant(elementText(d, set.record[size_t(d.fieldOf(e))]))};
-                    object(cp).call(kSetElement, args);
-                });
+                if (send[size_t(e)])
+                    attempt([&] {
+                        Args args{Variant(int32_t(e)), Variant(elementText(d, set.record[size_t(d.fieldOf(e))]))};
+                        object(cp).call(kSetElement, args);
+                    });
                 f.step([&] { mainProgress(step.progress[size_t(e)]); });
             }
+            result = failed ? CpWrite::Failed : leftOut ? CpWrite::LeftOut : CpWrite::Written;
         }
         f.step([&] { mainProgress(set.writeDoneProgress); });
     });
-    return cpNames(set, [&](size_t i) { return failed[i] != 0; });
+    CpWriteResults results;
+    for (size_t i = 0; i < set.cps.size(); ++i)
+        if (outcome[i])
+            results.note(*outcome[i], QString::fromLatin1(set.cps[i].name));
+    return results;
 }
 
 QStringList cpsNotHolding(const CpSet &set, std::span<const int32_t> sent, std::span<const int32_t> readBack,
-                          const QStringList &failedWrites)
+                          const CpWriteResults &written)
 {
     return cpNames(set, [&](size_t i) {
         const CpDescriptor &d = set.cps[i];
-        if (failedWrites.contains(QString::fromLatin1(d.name)))
+        const QString name = QString::fromLatin1(d.name);
+        if (written.failed().contains(name))
             return true;
+        if (written.leftOut().contains(name))
+            return false;
         for (int e = 0; e < d.elements(); ++e)
             if (sent[size_t(d.fieldOf(e))] != readBack[size_t(d.fieldOf(e))])
                 return true;

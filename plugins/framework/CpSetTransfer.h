@@ -1,4 +1,6 @@
 #pragma once
+#include "TransferSupport.h"
+
 #include "automation/Dispatch.h"
 
 #include <QString>
@@ -66,15 +68,18 @@ struct CpSet {
 // error 10000 for the error manager, whose answer says how the binding goes on.
 void FetchCpSet(const CpSet &set);
 // Probes the device with the set's first CP, then reads every CP into the record with progress on
-// both bars. The names of the CPs that were not read (their fields keep their values).
+// both bars. The names of the CPs that were not read: their fields keep their values and are
+// unread (UnreadFields) until they are read, entered or loaded; the fields of the CPs read are known.
 QStringList ReadCpSet(const CpSet &set);
-// Writes every CP from the record; a failing write is passed over and the next CP written. The
-// names of the CPs whose write failed. The record itself stays as it was.
-QStringList WriteCpSet(const CpSet &set);
-// After a send and its read-back, the CPs that were not written: those in failedWrites and those
-// whose fields in readBack differ from what sent held, in the order of the table.
+// Writes every CP from the record; a failing write is passed over and the next CP written. A field
+// that is unread is not sent: a scalar CP is left out, an array CP sends its known elements only.
+// What became of each CP, in the order of the table. The record itself stays as it was.
+CpWriteResults WriteCpSet(const CpSet &set);
+// After a send and its read-back, the CPs that were not written: those whose write failed and those
+// whose fields in readBack differ from what sent held, in the order of the table. A CP the send
+// left out, wholly or in part, is not among them: nothing was sent to compare.
 QStringList cpsNotHolding(const CpSet &set, std::span<const int32_t> sent, std::span<const int32_t> readBack,
-                          const QStringList &failedWrites = {});
+                          const CpWriteResults &written = {});
 // Lets go of the set's CP objects.
 void releaseCpSet(const CpSet &set);
 

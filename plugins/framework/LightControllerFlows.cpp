@@ -103,6 +103,7 @@ void LightControllerHooks::ReadParameters()
 
 void LightControllerHooks::WriteParameters()
 {
+    CpWriteResults written;
     QStringList notWritten;
     traced(proc("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
         bool valid = true;
@@ -117,43 +118,43 @@ void LightControllerHooks::WriteParameters()
             mode.set();
         });
         f.step(4, [&] { busy.show(gLoadResString(1500, 1)); });
-        QStringList failedWrites;
-        f.step(5, [&] { failedWrites = WriteSettings(); });
+        f.step(5, [&] { written = WriteSettings(); });
         f.step(6, [&] {
             frmMain().setStatusText(gLoadResString(1501, 2));
             const QStringList unread = ReadSettings();
             // A write that did not reach the device leaves the device's own value in its CP; one
             // whose read-back failed as well still shows what was sent, so it is named too.
-            notWritten = cpsNotHolding(failedWrites);
+            notWritten = cpsNotHolding(written);
             SetGeneralControls();
             // What the dialog shows is not known to be on the device: it stays an edit to send.
-            if (!failedWrites.isEmpty() || !unread.isEmpty())
+            if (!written.failed().isEmpty() || !unread.isEmpty())
                 markEdited();
         });
         f.step(7, [&] { busy.end(); });
         mode.restore();
     });
     ReportFailedCpWrites(notWritten);
+    ReportLeftOutCps(written.leftOut());
 }
 
 void CpSetLightController::FetchCPs() { FetchCpSet(cpSet()); }
 
 QStringList CpSetLightController::ReadSettings() { return ReadCpSet(cpSet()); }
 
-QStringList CpSetLightController::WriteSettings()
+CpWriteResults CpSetLightController::WriteSettings()
 {
     const CpSet set = cpSet();
     m_sent.assign(set.record.begin(), set.record.end());
     return WriteCpSet(set);
 }
 
-QStringList CpSetLightController::cpsNotHolding(const QStringList &failedWrites)
+QStringList CpSetLightController::cpsNotHolding(const CpWriteResults &written)
 {
     const CpSet set = cpSet();
     // Nothing sent yet: every field is as sent.
     if (m_sent.size() != set.record.size())
         m_sent.assign(set.record.begin(), set.record.end());
-    return qor::framework::cpsNotHolding(set, m_sent, set.record, failedWrites);
+    return qor::framework::cpsNotHolding(set, m_sent, set.record, written);
 }
 
 void CpSetLightController::ReleaseCps() { releaseCpSet(cpSet()); }

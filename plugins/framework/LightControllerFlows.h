@@ -1,6 +1,7 @@
 #pragma once
 #include "CpSetTransfer.h"
 #include "MainDialogHooks.h"
+#include "TransferSupport.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -35,20 +36,22 @@ public:
     // Asks first when values were edited; reads every CP again and refills the pages.
     void ReadParameters() final;
     // Sends the record inside the system's mode bracket, reads it back, refills the pages and
-    // names the CPs that did not take what was sent (they stay edits to send).
+    // names the CPs that did not take what was sent (they stay edits to send), then the CPs left
+    // out because their values were not read.
     void WriteParameters() final;
     // The handler of the monitored NVs' updates (frmLNS): the lamp's state and level.
     void lns_OnNetworkVariableUpdate(int32_t Tag);
 
     // Binds the CP objects of gLonMarkObject.
     virtual void FetchCPs() = 0;
-    // Reads every CP into the record; the names of the CPs that were not read.
+    // Reads every CP into the record; the names of the CPs that were not read (their fields are
+    // unread then).
     virtual QStringList ReadSettings() = 0;
-    // Writes every CP from the record; the names of the CPs whose write failed.
-    virtual QStringList WriteSettings() = 0;
+    // Writes every CP from the record whose field is not unread; what became of each CP.
+    virtual CpWriteResults WriteSettings() = 0;
     // After the read-back of a send: the CPs that do not hold what the last WriteSettings sent,
-    // those in failedWrites among them.
-    virtual QStringList cpsNotHolding(const QStringList &failedWrites) = 0;
+    // its failed CPs among them; the CPs it left out are not among them.
+    virtual QStringList cpsNotHolding(const CpWriteResults &written) = 0;
 
     const LightController &controller() const { return m_controller; }
 
@@ -68,8 +71,8 @@ public:
     void FetchCPs() override;
     QStringList ReadSettings() override;
     // Remembers what it sent, for cpsNotHolding.
-    QStringList WriteSettings() override;
-    QStringList cpsNotHolding(const QStringList &failedWrites) override;
+    CpWriteResults WriteSettings() override;
+    QStringList cpsNotHolding(const CpWriteResults &written) override;
     void ReleaseCps() override;
 
 private:

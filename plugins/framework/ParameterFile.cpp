@@ -131,6 +131,8 @@ void ReadParameterFile(const QString &Path, VbBool &Ok)
         reportDiscError(e);
         return;
     }
+    // The file's values stand in the record now: they are the user's to send.
+    forEachMember(liveRecord(), [](const void *member) { plugIn().unreadFields.markKnown(member); });
     Ok = VbTrue;
     pauseOneSecond();
 }

@@ -50,7 +50,25 @@ private:
     size_t m_next = 0;
 };
 
+class MemberVisitor : public RecordVisitor {
+public:
+    explicit MemberVisitor(const std::function<void(const void *)> &visit) : m_visit(visit) {}
+    void field(int32_t &v) override { m_visit(&v); }
+    void field(int16_t &v) override { m_visit(&v); }
+    void field(QString &v) override { m_visit(&v); }
+    using RecordVisitor::field;
+
+private:
+    const std::function<void(const void *)> &m_visit;
+};
+
 } // namespace
+
+void forEachMember(const RecordFields &fields, const std::function<void(const void *)> &visit)
+{
+    MemberVisitor v(visit);
+    fields(v);
+}
 
 void writeRecord(sys::VbFile &file, const RecordFields &fields)
 {

@@ -43,6 +43,10 @@ using RecordFields = std::function<void(RecordVisitor &)>;
 // Writes the record's members at the file's current position.
 void writeRecord(sys::VbFile &file, const RecordFields &fields);
 
+// Hands the address of every member of the record to `visit`, in the record's order (an array
+// element by element).
+void forEachMember(const RecordFields &fields, const std::function<void(const void *)> &visit);
+
 // Reads the record's members from the file's current position. The record changes only when every
 // member was read: a file that ends inside the record raises its error and leaves it as it was.
 void readRecord(sys::VbFile &file, const RecordFields &fields);

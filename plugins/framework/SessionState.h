@@ -1,4 +1,6 @@
 #pragma once
+#include "UnreadFields.h"
+
 #include "automation/Dispatch.h"
 #include "automation/VbBool.h"
 
@@ -80,6 +82,8 @@ struct M_PlugInState {
     ObjectRef gMonitoredNv;
 
     SessionLifecycle lifecycle;
+    // The record's fields that the device could not be read for.
+    UnreadFields unreadFields;
 };
 
 // The process's one state.

@@ -1,5 +1,5 @@
-// The main dialog around a transfer, and what a send says and leaves when the device did not take
-// every value.
+// The main dialog around a transfer, what a send says and leaves when the device did not take
+// every value or could not be read for some, and the mark of values that were not read.
 #include "TransferSupport.h"
 
 #include "M_LcaSupport.h"
@@ -17,6 +17,7 @@ namespace qor::framework {
 
 namespace {
 constexpr int16_t kHourglass = 11, kDefaultPointer = 0;
+constexpr int32_t kInvalidColour = 255; // red
 constexpr DispId kLonMarkObjectName = 2;
 
 void setStatusWidth(float width)
@@ -59,7 +60,9 @@ void TransferScope::end()
     });
 }
 
-void ReportFailedCpWrites(const QStringList &cpNames)
+namespace {
+// Names the CPs once, in text `textId` with the LonMark object's name, as a warning over the dialog.
+void reportCps(int16_t textId, const QStringList &cpNames)
 {
     if (cpNames.isEmpty())
         return;
@@ -68,18 +71,31 @@ void ReportFailedCpWrites(const QStringList &cpNames)
         QString name;
         f.step([&] { name = object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); });
         f.step([&] {
-            const QString text = fillPlaceHolders(gLoadResString(1518, 1), {Variant(name), Variant(cpNames.join(", "))});
+            const QString text = fillPlaceHolders(gLoadResString(textId, 1), {Variant(name), Variant(cpNames.join(", "))});
             forms::msgBox(text, forms::MsgBoxStyle::Exclamation, frmMain().caption());
         });
     });
 }
+} // namespace
 
-void FailedCpWrites::reportAfterReadBack() const
+void ReportFailedCpWrites(const QStringList &cpNames) { reportCps(1518, cpNames); }
+
+void ReportLeftOutCps(const QStringList &cpNames) { reportCps(1519, cpNames); }
+
+void CpWriteResults::reportAfterReadBack() const
 {
-    if (m_names.isEmpty())
-        return;
-    markEdited();
-    ReportFailedCpWrites(m_names);
+    if (!m_failed.isEmpty())
+        markEdited();
+    ReportFailedCpWrites(m_failed);
+    ReportLeftOutCps(m_leftOut);
+}
+
+void showUnreadMark(forms::Control &control, bool unread, bool invalid, int32_t normalColour)
+{
+    if (unread)
+        control.setForeColor(kInvalidColour);
+    else if (control.foreColor() == kInvalidColour && !invalid)
+        control.setForeColor(normalColour);
 }
 
 bool retrieveConfirmed()

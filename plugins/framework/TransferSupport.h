@@ -7,10 +7,14 @@
 #include <functional>
 #include <optional>
 
+namespace qor::forms {
+class Control;
+}
+
 // What every device's transfers between the dialog and the device share: the "RAW" bracket of a
 // CP that the device code moves itself, the system's mode property around the writes, the probe
-// of the device before a read, the dialog while a transfer runs and the report of CPs that were
-// not written.
+// of the device before a read, the dialog while a transfer runs, the report of CPs that were not
+// written or left out, and the mark of controls whose values were not read.
 namespace qor::framework {
 
 // Switches a CP to "RAW" for the lifetime of the object and gives it its own format back on every
@@ -78,26 +82,40 @@ private:
     bool m_active = false;
 };
 
+// What became of one CP in a send: written; its write failed; or left out, since its field is
+// unread (UnreadFields) and sending it would overwrite the device's own value with a guess.
+enum class CpWrite { Written, Failed, LeftOut };
+
 // After a send and its read-back: names the CPs that did not take what was sent, once (text 1518
 // with the LonMark object's name), as a warning over the dialog. Nothing when the list is empty.
 void ReportFailedCpWrites(const QStringList &cpNames);
+// After a send: names the CPs it left out because the device could not be read for them, once
+// (text 1519 with the LonMark object's name), as a warning over the dialog. Nothing when empty.
+void ReportLeftOutCps(const QStringList &cpNames);
 
-// The CPs of one send whose writes did not reach the device, by name, in the order written. A send
-// whose writes pass failures over notes each write's result here.
-class FailedCpWrites {
+// What became of the CPs of one send, by name, in the order the send notes them (a CP set's send:
+// the order of its table). A send notes each CP's result here.
+class CpWriteResults {
 public:
-    void note(bool written, const QString &cpName)
+    void note(CpWrite result, const QString &cpName)
     {
-        if (!written)
-            m_names << cpName;
+        if (result == CpWrite::Failed)
+            m_failed << cpName;
+        else if (result == CpWrite::LeftOut)
+            m_leftOut << cpName;
     }
-    const QStringList &names() const { return m_names; }
-    // After the read-back has refilled the pages: what the dialog shows is not on the device, so
-    // it stays an edit to send (changed flag, Apply), and the CPs are named once.
+    // The CPs whose writes did not reach the device.
+    const QStringList &failed() const { return m_failed; }
+    // The CPs left out, wholly or (an array CP) in part.
+    const QStringList &leftOut() const { return m_leftOut; }
+    // After the read-back has refilled the pages: what the dialog shows for a failed CP is not on
+    // the device, so it stays an edit to send (changed flag, Apply); the failed CPs are named
+    // once, then the CPs left out.
     void reportAfterReadBack() const;
 
 private:
-    QStringList m_names;
+    QStringList m_failed;
+    QStringList m_leftOut;
 };
 
 // Before a retrieve: true when nothing was edited, or when the user answers Yes to text 1428 part 1
@@ -115,6 +133,12 @@ namespace rev2 {
 // SetGeneralControls, and clears the changed flag and Apply. Traced as frmMain's ReadParameters.
 void ReadParameters(const std::function<void()> &readSettings, TransferScope::Layout layout);
 } // namespace rev2
+
+// The mark of a page's control whose field is unread: its text in the invalid colour, the colour
+// that already asks the user to look at a value before it goes to the device, and that every
+// handler storing a user's entry takes off again. A control whose field is known again loses the
+// mark: it shows `normalColour`, unless the checks find its value `invalid`.
+void showUnreadMark(forms::Control &control, bool unread, bool invalid, int32_t normalColour);
 
 // The changed flag set and Apply enabled: what every user edit does, and what a send leaves when
 // the device does not hold what the dialog shows.

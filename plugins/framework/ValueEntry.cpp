@@ -115,6 +115,8 @@ void frmMain_Form::StoreTextValue(int16_t Index, int32_t &Field, int32_t Factor,
     Variant value(v), min(Min), max(Max);
     library(plugIn().gWinUtl).QorSetTextBoxColor(boxRef, value, min, max);
     Field = deviceValue(v, Factor);
+    // Outside a fill of the pages, this is the user's entry: the field's value is known.
+    plugIn().unreadFields.entered(&Field);
 }
 
 void frmMain_Form::ValidateTextValue(int16_t Index, double Min, double Max, int16_t MsgId, int16_t NameId)

@@ -137,6 +137,7 @@ TEST_F(RemoteFormsTest, WhatAUserCannotReachIsRefused)
     EXPECT_EQ(errorOf([&] { remote->click("frmRemote", "tbs", -1, "second"); }), ErrNo::InvalidCall);
     EXPECT_EQ(errorOf([&] { remote->click("frmRemote", "cmdGo", -1, "1"); }), ErrNo::InvalidCall);
     EXPECT_EQ(errorOf([&] { remote->setText("frmRemote", "chk", -1, "1"); }), ErrNo::NotSupported);
+    EXPECT_EQ(errorOf([&] { remote->setText("frmRemote", "TextBox", 0, QString(kRemoteTextMax + 1, u'1')); }), ErrNo::InvalidCall);
     EXPECT_TRUE(f.events.empty());
     f.form.setEnabled(false);
     EXPECT_EQ(errorOf([&] { remote->setText("frmRemote", "TextBox", 0, "1"); }), ErrNo::InvalidCall);

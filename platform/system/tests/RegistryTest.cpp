@@ -6,9 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,10 +136,16 @@ TEST_F(RegistryTest, OtherValuesAndTypesOfTheKeyAreLeftAlone)
     EXPECT_FALSE(reg.readString(QStringLiteral("SOFTWARE\\P"), QStringLiteral("Count")).has_value());
 }
 
+// A key path of `depth` one-letter keys below the root, as the file writes it.
+QByteArray deepKeyLine(int depth)
+{
+    return "[HKEY_LOCAL_MACHINE" + QByteArray("\\K").repeated(depth) + "]\r\n";
+}
+
 TEST_F(RegistryTest, DamagedFileNamesTheLineAndIsNeverRewritten)
 {
     const struct {
-        const char *text;
+        QByteArray text;
         const char *expected;
     } cases[] = {
         {"[HKEY_LOCAL_MACHINE\\A]\r\n", "line 1: the file does not begin with the header REGEDIT4"},
@@ -149,16 +158,34 @@ TEST_F(RegistryTest, DamagedFileNamesTheLineAndIsNeverRewritten)
         {"REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\A]\r\n\"a\"=hex:01,\\\r\n", "line 3: the file ends inside a value"},
         {"REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\A]\r\ngarbage\r\n", "line 3: the line is neither a key"},
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A\\\\B]\n", "line 2: the key 'HKEY_LOCAL_MACHINE\\A\\\\B' has an empty part"},
+        {"REGEDIT4\r\n" + deepKeyLine(kMaxKeyDepth) + deepKeyLine(kMaxKeyDepth + 1), "line 3: the key is deeper than 512 keys"},
+        {"REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\A]\r\n\"a\"=\"" + QByteArray(kMaxLineLength, 'x') + "\"\r\n",
+         "line 3: the line is longer than 65536 characters"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.left(200).toStdString());
         writeFile(c.text);
         const QString error = errorOf([&] { reg.createKey(QStringLiteral("SOFTWARE\\New")); });
         EXPECT_TRUE(error.startsWith(QStringLiteral("75 The registry file '%1' is damaged at ").arg(path))) << qPrintable(error);
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.expected))) << qPrintable(error);
         EXPECT_FALSE(errorOf([&] { reg.readString(QStringLiteral("A"), QStringLiteral("a")); }).isEmpty());
-        EXPECT_EQ(fileBytes(), QByteArray(c.text));
+        EXPECT_EQ(fileBytes(), c.text);
     }
+}
+
+// The deepest key the file may hold is written and read back; a tree far deeper than that, built
+// in memory, is destroyed without running out of stack.
+TEST_F(RegistryTest, DeepTreesAreWrittenReadAndDestroyed)
+{
+    const QString deepest = QStringLiteral("K\\").repeated(kMaxKeyDepth - 1) + QStringLiteral("K");
+    reg.createKey(deepest).setString(QStringLiteral("Name"), QStringLiteral("bottom"));
+    EXPECT_EQ(Registry(path).readString(deepest, QStringLiteral("name")), QStringLiteral("bottom"));
+
+    auto chain = std::make_unique<RegKey>(QStringLiteral("top"));
+    RegKey *key = chain.get();
+    for (int i = 0; i < 100000; ++i)
+        key = &key->childOrNew(QStringLiteral("K"));
+    chain.reset();
 }
 
 TEST_F(RegistryTest, RefusesWhatTheFileCannotHold)
@@ -166,8 +193,13 @@ TEST_F(RegistryTest, RefusesWhatTheFileCannotHold)
     const QString key = QStringLiteral("SOFTWARE\\P");
     reg.createKey(key);
     const QByteArray before = fileBytes();
-    for (const QString &bad : {QStringLiteral("SOFTWARE\\"), QStringLiteral("\\SOFTWARE"), QStringLiteral("A\\\\B")})
-        EXPECT_TRUE(errorOf([&] { reg.createKey(bad); }).startsWith(QStringLiteral("5 "))) << qPrintable(bad);
+    const QString tooDeep = QStringLiteral("K\\").repeated(kMaxKeyDepth) + QStringLiteral("K");
+    const QString tooLong = QStringLiteral("SOFTWARE\\") + QString(kMaxLineLength, u'k');
+    for (const QString &bad : {QStringLiteral("SOFTWARE\\"), QStringLiteral("\\SOFTWARE"), QStringLiteral("A\\\\B"), tooDeep, tooLong})
+        EXPECT_TRUE(errorOf([&] { reg.createKey(bad); }).startsWith(QStringLiteral("5 "))) << qPrintable(bad.left(40));
+    // Escaping doubles a "\": the line would be too long although the text alone is not.
+    EXPECT_TRUE(errorOf([&] { reg.setString(key, QStringLiteral("N"), QString(kMaxLineLength / 2, u'\\')); })
+                    .startsWith(QStringLiteral("5 ")));
     EXPECT_TRUE(errorOf([&] { reg.setString(key, QStringLiteral("N"), QStringLiteral("\u4E2D")); })
                     .contains(QStringLiteral("code page 1252")));
     EXPECT_TRUE(errorOf([&] { reg.setString(QStringLiteral("SOFTWARE\\Missing"), QStringLiteral("N"), QStringLiteral("x")); })
@@ -193,6 +225,50 @@ TEST_F(RegistryTest, FailedRenameLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("machine.reg"), QStringLiteral("machine.reg.lock")}));
     EXPECT_EQ(reg.readString(key, QStringLiteral("Name")), QStringLiteral("old"));
+}
+
+// A save killed between its temporary file and the rename leaves the temporary file unlocked; the
+// next save removes it, and leaves alone a live writer's locked one and every name not of ours.
+TEST_F(RegistryTest, NextSaveRemovesTemporaryFilesOfKilledSaves)
+{
+    const QString key = QStringLiteral("SOFTWARE\\P");
+    reg.createKey(key);
+    const QStringList stale{".machine.reg.0123abcd.tmp", ".machine.reg.FFFFFFFF.tmp"};
+    const QStringList kept{".machine.reg.deadbeef.tmp", // locked by a live writer
+                           ".machine.reg.0123abc.tmp", ".machine.reg.0123abcz.tmp", ".other.reg.0123abcd.tmp",
+                           "machine.reg.0123abcd.tmp", ".machine.reg.0123abcd.tmp.bak"};
+    for (const QString &name : stale + kept) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("torn");
+    }
+    const int live = ::open(QFile::encodeName(dir.filePath(kept[0])).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX | LOCK_NB), 0);
+
+    reg.setString(key, QStringLiteral("Name"), QStringLiteral("new"));
+    ::close(live);
+
+    QStringList expected = kept + QStringList{"machine.reg", "machine.reg.lock"};
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    EXPECT_EQ(reg.readString(key, QStringLiteral("Name")), QStringLiteral("new"));
+}
+
+// A registry file reached through a symbolic link is written through it: the link stays a link and
+// the file it points to gets the change.
+TEST_F(RegistryTest, ALinkedFileIsWrittenThroughTheLink)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+    const QString real = dir.filePath("real/target.reg");
+    Registry(real).createKey(QStringLiteral("SOFTWARE\\P"));
+    ASSERT_TRUE(QFile::link(real, path));
+
+    reg.setString(QStringLiteral("SOFTWARE\\P"), QStringLiteral("Name"), QStringLiteral("through"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(Registry(real).readString(QStringLiteral("SOFTWARE\\P"), QStringLiteral("Name")), QStringLiteral("through"));
+    EXPECT_EQ(QDir(dir.filePath("real")).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"target.reg", "target.reg.lock"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"machine.reg"});
 }
 
 TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing)

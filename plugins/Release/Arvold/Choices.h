@@ -31,6 +31,9 @@ const std::array<OptionGroup, GroupCount> &optionGroups();
 // The group of an option button; nullptr for an unknown index.
 const OptionGroup *groupOf(int button);
 
+// The text colour of the check boxes and option buttons while nothing marks them.
+inline constexpr int32_t kBlack = 0;
+
 // The field values of a flag or group field: the plug-in writes only 0..top, anything else (also
 // below 0, from a device or a parameter file) is invalid.
 inline bool choiceValid(int32_t value, int32_t top) { return value >= 0 && value <= top; }

@@ -1,20 +1,27 @@
 // Filling the light controller's pages from the CP mirror record. Setting a control runs the same
-// handlers as a user's change (the record follows what the controls show); the fill clears the
-// changed flag at its end.
+// handlers as a user's change (the record follows what the controls show), but it enters no value:
+// a field that was not read stays unread, and its control is marked. The fill clears the changed
+// flag at its end.
 #include "ArvoldDevice.h"
 
 #include "Choices.h"
 #include "CpMirror.h"
+#include "RecordCheck.h"
 #include "ValueBoxes.h"
 
 #include "M_Resources.h"
 #include "MainDialogHooks.h"
+#include "SessionState.h"
+#include "TransferSupport.h"
 #include "frmMain.h"
 
 #include "forms/Buttons.h"
+#include "forms/Colors.h"
 #include "forms/Dialogs.h"
 #include "forms/Labels.h"
 #include "runtime/NumberFormats.h"
+
+#include <algorithm>
 
 namespace arvold {
 
@@ -55,10 +62,39 @@ void showApplication(GroupId group, int field, const char *error)
     else if (error)
         forms::msgBox(QString::fromLatin1(error), forms::MsgBoxStyle::OKOnly);
 }
+
+bool contains(const std::vector<int16_t> &indexes, int16_t index)
+{
+    return std::find(indexes.begin(), indexes.end(), index) != indexes.end();
+}
+
+// Marks the controls of the fields the device could not be read for, and takes the mark off the
+// controls whose fields are known again; an option group is marked while any of its fields is.
+void showUnreadMarks()
+{
+    const CpMirrorRecord &r = CpMirrorVar();
+    const UnreadFields &unread = plugIn().unreadFields;
+    auto isUnread = [&](int field) { return unread.isUnread(&r.values[size_t(field)]); };
+    const InvalidMarks invalid = invalidMarks(r);
+    frmMain_Form &form = frmMain();
+    for (const ValueBox &b : valueBoxes())
+        showUnreadMark(form.TextBox(b.index), isUnread(b.field), contains(invalid.textBoxes, b.index),
+                       forms::SysColor::WindowText);
+    for (const FlagBox &b : flagBoxes())
+        showUnreadMark(form.control(QStringLiteral("CheckBox"), b.index), isUnread(b.field),
+                       contains(invalid.checkBoxes, b.index), kBlack);
+    for (const OptionGroup &g : optionGroups()) {
+        const bool groupUnread = std::any_of(g.fields.begin(), g.fields.end(), isUnread);
+        for (int16_t button : g.buttons)
+            showUnreadMark(form.control(QStringLiteral("OptionButton"), button), groupUnread,
+                           contains(invalid.optionButtons, button), kBlack);
+    }
+}
 } // namespace
 
 void ArvoldDevice::SetGeneralControls()
 {
+    UnreadFields::Filling filling(plugIn().unreadFields);
     const CpMirrorRecord &r = CpMirrorVar();
     showBoxes(0, 3);
     showBox(1);
@@ -87,6 +123,7 @@ void ArvoldDevice::SetGeneralControls()
     for (int16_t i = 0; i < 4; ++i)
         showCheckBox(int16_t(19 + i));
     showApplication(ManualApplication, ManualAppSelect, "Error : ManAppSelect...");
+    showUnreadMarks();
 
     VbBool &interfaceError = mainDialogValues().gInterfaceError;
     if (interfaceError.isTrue())

@@ -10,11 +10,11 @@ void FetchCPs() { FetchCpSet(cpSetTransfer()); }
 
 QStringList ReadSettings() { return ReadCpSet(cpSetTransfer()); }
 
-QStringList WriteSettings() { return WriteCpSet(cpSetTransfer()); }
+CpWriteResults WriteSettings() { return WriteCpSet(cpSetTransfer()); }
 
-QStringList cpsNotHolding(const CpMirrorRecord &sent, const CpMirrorRecord &readBack, const QStringList &failedWrites)
+QStringList cpsNotHolding(const CpMirrorRecord &sent, const CpMirrorRecord &readBack, const CpWriteResults &written)
 {
-    return qor::framework::cpsNotHolding(cpSetTransfer(), sent.values, readBack.values, failedWrites);
+    return qor::framework::cpsNotHolding(cpSetTransfer(), sent.values, readBack.values, written);
 }
 
 } // namespace arvold

@@ -9,6 +9,7 @@
 
 #include "KeyFilters.h"
 #include "M_Resources.h"
+#include "SessionState.h"
 #include "TransferSupport.h"
 #include "ValueEntry.h"
 #include "frmMain.h"
@@ -23,7 +24,7 @@ using namespace qor;
 using namespace qor::framework;
 
 namespace {
-constexpr int32_t kBlack = 0, kRed = 255;
+constexpr int32_t kRed = 255;
 } // namespace
 
 void ArvoldDevice::TextBox_Change(int16_t Index)
@@ -65,8 +66,11 @@ void ArvoldDevice::CheckBox_Click(int16_t Index)
 {
     auto &box = frmMain().ctl<forms::CheckBox>(QStringLiteral("CheckBox"), Index);
     box.setForeColor(kBlack);
-    if (const FlagBox *f = flagBox(Index))
-        CpMirrorVar()[f->field] = box.value() == 1 ? kFlagOn : kFlagOff;
+    if (const FlagBox *f = flagBox(Index)) {
+        int32_t &field = CpMirrorVar()[f->field];
+        field = box.value() == 1 ? kFlagOn : kFlagOff;
+        plugIn().unreadFields.entered(&field);
+    }
     markEdited();
     UpdateControlStates();
 }
@@ -80,8 +84,11 @@ void ArvoldDevice::OptionButton_Click(int16_t Index)
             if (g->buttons[i] == Index)
                 chosen = i;
         }
-        for (size_t k = 0; k < g->fields.size(); ++k)
-            CpMirrorVar()[g->fields[k]] = g->values[chosen][k];
+        for (size_t k = 0; k < g->fields.size(); ++k) {
+            int32_t &field = CpMirrorVar()[g->fields[k]];
+            field = g->values[chosen][k];
+            plugIn().unreadFields.entered(&field);
+        }
     }
     markEdited();
     UpdateControlStates();

@@ -24,6 +24,9 @@ int16_t partnerOf(int16_t button);
 // Whether the option button is selected in the dialog.
 bool selected(ChoiceId id);
 
+// The text colour of the check boxes and option buttons while nothing marks them.
+inline constexpr int32_t kBlack = 0;
+
 // The preset check boxes: CheckBox(12 + i) shows whether preset i is in use (its inactive flag is
 // not 1); its level is TextBox(12 + i).
 inline constexpr int16_t kFirstPreset = 12;

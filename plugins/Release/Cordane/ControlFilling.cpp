@@ -1,6 +1,7 @@
 // Filling the eight-channel light controller's pages from the CP mirror record. Setting a control
 // runs the same handlers as a user's change, so the record follows what the controls show (the
-// heartbeat becomes whole minutes); the fill clears the changed flag at its end.
+// heartbeat becomes whole minutes), but it enters no value: a field that was not read stays unread,
+// and its control is marked. The fill clears the changed flag at its end.
 #include "CordaneDevice.h"
 
 #include "Choices.h"
@@ -8,9 +9,12 @@
 
 #include "M_Resources.h"
 #include "MainDialogHooks.h"
+#include "SessionState.h"
+#include "TransferSupport.h"
 #include "frmMain.h"
 
 #include "forms/Buttons.h"
+#include "forms/Colors.h"
 #include "forms/Dialogs.h"
 #include "forms/Labels.h"
 #include "runtime/NumberFormats.h"
@@ -38,10 +42,32 @@ void select(ChoiceId id)
 {
     frmMain().ctl<forms::OptionButton>(QStringLiteral("OptionButton"), choice(id).button).setValue(true);
 }
+
+// Marks the controls of the fields the device could not be read for, and takes the mark off the
+// controls whose fields are known again, unless the checks would find their values invalid. The
+// preset check boxes show flags that no CP holds: they are never unread.
+void showUnreadMarks()
+{
+    const CpMirrorRecord &r = CpMirrorVar();
+    const UnreadFields &unread = plugIn().unreadFields;
+    auto isUnread = [&](int field) { return unread.isUnread(&r.values[size_t(field)]); };
+    frmMain_Form &form = frmMain();
+    for (const ValueBox &b : valueBoxes()) {
+        const bool invalid = !b.showsOnly && (r[b.field] < b.recordMin() || r[b.field] > b.recordMax());
+        showUnreadMark(form.TextBox(b.index), isUnread(b.field), invalid, forms::SysColor::WindowText);
+    }
+    for (int id = 0; id < ChoiceCount; ++id) {
+        const Choice &c = choice(ChoiceId(id));
+        // Only the occupancy pair's field is checked as a flag.
+        const bool invalid = c.field == OccupancyManualAlwaysEnabled && r[c.field] != 0 && r[c.field] != 1;
+        showUnreadMark(form.control(QStringLiteral("OptionButton"), c.button), isUnread(c.field), invalid, kBlack);
+    }
+}
 } // namespace
 
 void CordaneDevice::SetGeneralControls()
 {
+    UnreadFields::Filling filling(plugIn().unreadFields);
     const CpMirrorRecord &r = CpMirrorVar();
     showBox(0);
     showBox(1);
@@ -53,6 +79,7 @@ void CordaneDevice::SetGeneralControls()
         showBox(i);
     for (int16_t i = kFirstPreset; i < kFirstPreset + 4; ++i)
         frmMain().ctl<forms::CheckBox>(QStringLiteral("CheckBox"), i).setValue(r[presetFlagField(i)] == kPresetUnused ? 0 : 1);
+    showUnreadMarks();
 
     VbBool &interfaceError = mainDialogValues().gInterfaceError;
     if (interfaceError.isTrue())

@@ -7,6 +7,7 @@
 
 #include "KeyFilters.h"
 #include "M_Resources.h"
+#include "SessionState.h"
 #include "TransferSupport.h"
 #include "ValueEntry.h"
 #include "frmMain.h"
@@ -21,7 +22,7 @@ using namespace qor;
 using namespace qor::framework;
 
 namespace {
-constexpr int32_t kBlack = 0, kRed = 255;
+constexpr int32_t kRed = 255;
 } // namespace
 
 void storeShownValue(const ValueBox &b)
@@ -61,8 +62,11 @@ void CordaneDevice::CheckBox_Click(int16_t Index)
 {
     auto &box = frmMain().ctl<forms::CheckBox>(QStringLiteral("CheckBox"), Index);
     box.setForeColor(kBlack);
-    if (const int field = presetFlagField(Index); field >= 0)
-        CpMirrorVar()[field] = box.value() == 1 ? kPresetUsed : kPresetUnused;
+    if (const int field = presetFlagField(Index); field >= 0) {
+        int32_t &flag = CpMirrorVar()[field];
+        flag = box.value() == 1 ? kPresetUsed : kPresetUnused;
+        plugIn().unreadFields.entered(&flag);
+    }
     markEdited();
     UpdateControlStates();
 }
@@ -72,8 +76,11 @@ void CordaneDevice::OptionButton_Click(int16_t Index)
     // The daylight pair turns black with every click, the clicked pair as well.
     for (int16_t i : {int16_t(0), int16_t(1), Index, partnerOf(Index)})
         frmMain().control(QStringLiteral("OptionButton"), i).setForeColor(kBlack);
-    if (const Choice *c = choiceOf(Index))
-        CpMirrorVar()[c->field] = c->value;
+    if (const Choice *c = choiceOf(Index)) {
+        int32_t &field = CpMirrorVar()[c->field];
+        field = c->value;
+        plugIn().unreadFields.entered(&field);
+    }
     markEdited();
     UpdateControlStates();
 }

@@ -184,11 +184,11 @@ void ReadSettings(int16_t StatusText)
            });
 }
 
-QStringList WriteSettings()
+CpWriteResults WriteSettings()
 {
     if (traceHook())
         traceHook()(QStringLiteral("[M_PlugIn] Public Sub WriteSettings()"));
-    FailedCpWrites failed;
+    CpWriteResults written;
     skippingFailures([&](auto &f) {
         SystemModeBracket mode;
         f.step([&] { mode.keep(); });
@@ -204,12 +204,12 @@ QStringList WriteSettings()
             const Cp c = Cp(n % kCpCount);
             ObjectRef &cp = gButtons()[size_t(i)].cp[size_t(c)];
             if (cp)
-                failed.note(rev2::WriteCp(cp, field(i, c), kLength[c], progressOf(n)),
+                written.note(rev2::WriteCp(cp, field(i, c), kLength[c], progressOf(n)),
                             gButtons()[size_t(i)].blockName + QLatin1Char('.') + cpName(c));
         }
         mode.restore();
         // "Finished !" only over values the device took.
-        if (failed.names().isEmpty())
+        if (written.failed().isEmpty())
             f.step([&] { status(gLoadResString(1517, 1)); });
         f.step([&] { dialogProgress(0); });
         f.step([&] {
@@ -217,7 +217,7 @@ QStringList WriteSettings()
                 frmMain().setEnabled(true);
         });
     });
-    return failed.names();
+    return written;
 }
 
 VbBool CheckValues()

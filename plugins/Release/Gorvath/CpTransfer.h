@@ -2,6 +2,7 @@
 #include "CpMirror.h"
 
 #include "CommandList.h"
+#include "TransferSupport.h"
 
 #include "automation/Dispatch.h"
 #include "automation/VbBool.h"
@@ -52,9 +53,10 @@ void CheckCp();
 // dialog's progress; the dialog is disabled meanwhile and usable again on every way out. A CP
 // that is not bound is passed over.
 void ReadSettings(int16_t StatusText);
-// Record to device with the system's mode property at 1, every failure passed over; the result
-// names the CPs that did not take their value, in the order written.
-QStringList WriteSettings();
+// Record to device with the system's mode property at 1, every failure passed over; a field whose
+// value was not read is not sent. The result names the CPs that did not take their value and those
+// left out, in the order written.
+qor::framework::CpWriteResults WriteSettings();
 // Marks the boxes of out-of-range fields red, shows 1420 once when any is; true when all are valid.
 qor::VbBool CheckValues();
 // Stops the update events of both command NVs; an unset one is skipped.

@@ -14,6 +14,7 @@
 #include "automation/ErrorFrame.h"
 #include "automation/ScopeGuard.h"
 #include "forms/Buttons.h"
+#include "forms/Colors.h"
 #include "forms/Labels.h"
 #include "runtime/NumberReaders.h"
 #include "runtime/Numbers.h"
@@ -65,6 +66,22 @@ double boxValue(int16_t index)
         return std::numeric_limits<double>::max();
     }
 }
+
+// Marks the controls of the fields the device could not be read for, and takes the mark off the
+// controls whose fields are known again, unless the check of the record would find them invalid.
+void showUnreadMarks()
+{
+    const UnreadFields &unread = plugIn().unreadFields;
+    auto mark = [&](forms::Control &control, const int32_t &field, int32_t max, int32_t normalColour) {
+        showUnreadMark(control, unread.isUnread(&field), field < 0 || field > max, normalColour);
+    };
+    for (int16_t i = 0; i < kButtonCount; ++i) {
+        const ButtonRecord &b = CpMirrorVar().button[size_t(i)];
+        mark(frmMain().TextBox(i), b.DimSpeed, 20000, forms::SysColor::WindowText);
+        mark(frmMain().TextBox(int16_t(i + 2)), b.SwitchOffTimer, 36000, forms::SysColor::WindowText);
+        mark(toggle(i), b.ToggleSwitch, 1, kButtonText);
+    }
+}
 } // namespace
 
 void GorvathDevice::SetGeneralControls()
@@ -84,6 +101,7 @@ void GorvathDevice::SetGeneralControls()
                    f.step(2, [&] { toggle(i).setValue(b.ToggleSwitch == 1 ? 1 : 0); });
                }
            });
+    showUnreadMarks();
 }
 
 void GorvathDevice::StepControl(int16_t Index, VbBool Up)
@@ -101,7 +119,9 @@ void GorvathDevice::TextBox_Change(int16_t Index)
         return;
     const double value = boxValue(Index);
     if (const BoxField *b = boxField(Index)) {
-        buttonOf(Index).*b->field = deviceValue(value, b->factor);
+        int32_t &field = buttonOf(Index).*b->field;
+        field = deviceValue(value, b->factor);
+        plugIn().unreadFields.entered(&field);
         ObjectRef box = frmMain().TextBox(Index).shared_from_this();
         Variant v(value), min(0.0), max(b->max);
         library(plugIn().gWinUtl).QorSetTextBoxColor(box, v, min, max);
@@ -125,7 +145,9 @@ void GorvathDevice::CheckBox_Click(int16_t Index)
         return;
     forms::CheckBox &box = toggle(Index);
     box.setForeColor(kButtonText);
-    CpMirrorVar().button[size_t(Index)].ToggleSwitch = box.value();
+    int32_t &field = CpMirrorVar().button[size_t(Index)].ToggleSwitch;
+    field = box.value();
+    plugIn().unreadFields.entered(&field);
     markEdited();
 }
 

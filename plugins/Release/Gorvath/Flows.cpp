@@ -117,7 +117,7 @@ void GorvathDevice::ReadParameters() { rev2::ReadParameters([] { gorvath::ReadSe
 
 void GorvathDevice::WriteParameters()
 {
-    FailedCpWrites failed;
+    CpWriteResults written;
     traced(proc("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
         bool valid = true;
         f.step(1, [&] { valid = CheckValues().isTrue(); });
@@ -129,10 +129,7 @@ void GorvathDevice::WriteParameters()
             busy.show(gLoadResString(1500, 1));
             busy.hourglass();
         });
-        f.step(3, [&] {
-            for (const QString &name : gorvath::WriteSettings())
-                failed.note(false, name);
-        });
+        f.step(3, [&] { written = gorvath::WriteSettings(); });
         f.step(3, [&] { gorvath::ReadSettings(2); });
         f.step(3, [&] { SetGeneralControls(); });
         f.step(4, [&] {
@@ -140,8 +137,9 @@ void GorvathDevice::WriteParameters()
             frmMain().CommandButton(2).setEnabled(false);
         });
     });
-    // After the read-back: what the device did not take stays an edit to send.
-    failed.reportAfterReadBack();
+    // After the read-back: what the device did not take stays an edit to send; then the CPs left
+    // out because their values were not read are named.
+    written.reportAfterReadBack();
 }
 
 } // namespace gorvath

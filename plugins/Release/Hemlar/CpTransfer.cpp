@@ -85,11 +85,11 @@ void ReadSettings(int16_t StatusText)
            });
 }
 
-QStringList WriteSettings()
+CpWriteResults WriteSettings()
 {
     if (traceHook())
         traceHook()(QStringLiteral("[M_PlugIn] Public Sub WriteSettings()"));
-    FailedCpWrites failed;
+    CpWriteResults written;
     const CpMirrorRecord &r = CpMirrorVar();
     skippingFailures([&](auto &f) {
         // A mode that could not be read is left as the writes leave it: 0 is no value to restore.
@@ -97,17 +97,17 @@ QStringList WriteSettings()
         f.step([&] { mode.keep(); });
         f.step([&] { mode.set(); });
         f.step([&] { status(gLoadResString(1500, 1)); });
-        failed.note(rev2::WriteCp(gDebounceTimeCp(), r.DebounceTime, kWordBytes, 66), kHoldCp);
+        written.note(rev2::WriteCp(gDebounceTimeCp(), r.DebounceTime, kWordBytes, 66), kHoldCp);
         f.step([&] { dialogProgress(50); });
-        failed.note(rev2::WriteCp(gHeartbeatCp(), r.Heartbeat, kWordBytes, 100), kMaxSendCp);
+        written.note(rev2::WriteCp(gHeartbeatCp(), r.Heartbeat, kWordBytes, 100), kMaxSendCp);
         f.step([&] { dialogProgress(100); });
         mode.restore();
         // "Finished !" only over values the device took.
-        if (failed.names().isEmpty())
+        if (written.failed().isEmpty())
             f.step([&] { status(gLoadResString(1517, 1)); });
         f.step([&] { dialogProgress(0); });
     });
-    return failed.names();
+    return written;
 }
 
 std::vector<int16_t> invalidBoxes(const CpMirrorRecord &record)

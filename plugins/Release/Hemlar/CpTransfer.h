@@ -1,6 +1,8 @@
 #pragma once
 #include "CpMirror.h"
 
+#include "TransferSupport.h"
+
 #include "automation/Dispatch.h"
 
 #include <QString>
@@ -33,8 +35,9 @@ void CheckCp();
 // 50 and 100 on the dialog.
 void ReadSettings(int16_t StatusText);
 // Record to device inside the system's mode bracket, hold time first. Every failure is passed over
-// so that the other CP still goes out; the result names the CPs whose write failed, in order.
-QStringList WriteSettings();
+// so that the other CP still goes out; a field the device could not be read for is left out. The
+// result names the CPs whose write failed and those left out.
+qor::framework::CpWriteResults WriteSettings();
 
 // The boxes whose fields lie outside 0..36060, in the order checked: TextBox(0) for DebounceTime,
 // then TextBox(1) for Heartbeat.

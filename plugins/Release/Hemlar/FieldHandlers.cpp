@@ -17,6 +17,7 @@
 #include "automation/ErrorFrame.h"
 #include "automation/ScopeGuard.h"
 #include "forms/Buttons.h"
+#include "forms/Colors.h"
 #include "forms/Dialogs.h"
 #include "forms/Labels.h"
 #include "forms/MenuBar.h"
@@ -40,6 +41,21 @@ constexpr double kColourMax = 60.1;
 double boxValue(int16_t index) { return plainValue(frmMain().TextBox(index).text()); }
 bool isTimeBox(int16_t index) { return index == kHoldBox || index == kMaxSendBox; }
 forms::Label &warning() { return frmMain().ctl<forms::Label>(QStringLiteral("lblMessage")); }
+
+// The field a time box shows and edits.
+int32_t &fieldOf(int16_t index) { return index == kHoldBox ? CpMirrorVar().DebounceTime : CpMirrorVar().Heartbeat; }
+
+// Marks the boxes of the fields the device could not be read for, and takes the mark off the boxes
+// whose fields are known again, unless the range check would find them out of range.
+void showUnreadMarks()
+{
+    const UnreadFields &unread = plugIn().unreadFields;
+    for (int16_t index : {kHoldBox, kMaxSendBox}) {
+        const int32_t &field = fieldOf(index);
+        showUnreadMark(frmMain().TextBox(index), unread.isUnread(&field), field < 0 || field > kRawMax,
+                       forms::SysColor::WindowText);
+    }
+}
 } // namespace
 
 void HemlarDevice::mutualCheck()
@@ -69,6 +85,7 @@ void HemlarDevice::SetGeneralControls()
                    f.step(2, [&] { frmMain().TextBox(kHoldBox).setText(QString::number(shownMinutes(r.DebounceTime))); });
                    f.step(3, [&] { frmMain().TextBox(kMaxSendBox).setText(QString::number(shownMinutes(r.Heartbeat))); });
                }
+               f.step(4, [&] { showUnreadMarks(); });
                // A warning left from an edit is stale once the boxes show a valid pair. A filled pair
                // that breaks the relation is not warned about: it is the device's or the file's.
                f.step(5, [&] {
@@ -107,10 +124,9 @@ void HemlarDevice::TextBox_Change(int16_t Index)
     if (!isTimeBox(Index) || gFillingControls.isTrue())
         return;
     const double value = boxValue(Index);
-    if (Index == kHoldBox)
-        CpMirrorVar().DebounceTime = holdRaw(value);
-    else
-        CpMirrorVar().Heartbeat = sendRaw(value);
+    int32_t &field = fieldOf(Index);
+    field = Index == kHoldBox ? holdRaw(value) : sendRaw(value);
+    plugIn().unreadFields.entered(&field);
     ObjectRef box = frmMain().TextBox(Index).shared_from_this();
     Variant v(value), min(0.0), max(kColourMax);
     library(plugIn().gWinUtl).QorSetTextBoxColor(box, v, min, max);

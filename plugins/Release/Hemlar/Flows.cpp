@@ -108,7 +108,7 @@ void HemlarDevice::ReadParameters() { rev2::ReadParameters([] { hemlar::ReadSett
 
 void HemlarDevice::WriteParameters()
 {
-    FailedCpWrites failed;
+    CpWriteResults written;
     traced(proc("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
         bool go = false;
         f.step(1, [&] {
@@ -125,10 +125,7 @@ void HemlarDevice::WriteParameters()
         // The dialog is usable again whichever way the send is left.
         TransferScope busy(kTransferLayout);
         f.step(3, [&] { startTransfer(busy, gLoadResString(1500, 1)); });
-        f.step(4, [&] {
-            for (const QString &name : hemlar::WriteSettings())
-                failed.note(false, name);
-        });
+        f.step(4, [&] { written = hemlar::WriteSettings(); });
         f.step(5, [&] { hemlar::ReadSettings(2); });
         f.step(6, [&] { SetGeneralControls(); });
         f.step(7, [&] {
@@ -136,7 +133,9 @@ void HemlarDevice::WriteParameters()
             frmMain().CommandButton(2).setEnabled(false);
         });
     });
-    failed.reportAfterReadBack();
+    // After the read-back: what the device did not take stays an edit to send; then the CPs left
+    // out because their values were not read are named.
+    written.reportAfterReadBack();
 }
 
 void HemlarDevice::SaveParameters()

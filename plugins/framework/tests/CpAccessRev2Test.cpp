@@ -103,7 +103,7 @@ TEST_F(CpAccessRev2Test, WritesExactlyLengthBytesAndLeavesTheField)
     for (const auto &[value, expected] : cases) {
         ObjectRef prop = cp(1);
         const int32_t field = value;
-        EXPECT_TRUE(rev2::WriteCp(prop, field, 2));
+        EXPECT_EQ(rev2::WriteCp(prop, field, 2), CpWrite::Written);
         EXPECT_EQ(deviceRaw("Level").toHex(), expected.toHex()) << value;
         EXPECT_EQ(field, value);
     }
@@ -158,11 +158,11 @@ TEST_F(CpAccessRev2Test, AFailedWriteIsSilentAndToldToTheCaller)
     const QByteArray before = deviceRaw("Level");
     model->addFault(lns::FaultRow{0, "cp", cpId("Level"), "5", "put", 70, 1});
     const int32_t field = 7;
-    EXPECT_FALSE(rev2::WriteCp(prop, field, 2, 40));
+    EXPECT_EQ(rev2::WriteCp(prop, field, 2, 40), CpWrite::Failed);
     EXPECT_EQ(deviceRaw("Level"), before);
     EXPECT_EQ(PrbStatus().value(), 40) << "the steps after the failed one still run";
     ObjectRef none;
-    EXPECT_FALSE(rev2::WriteCp(none, field, 2));
+    EXPECT_EQ(rev2::WriteCp(none, field, 2), CpWrite::Failed);
     EXPECT_TRUE(reported.empty());
 }
 
@@ -249,7 +249,7 @@ class Rev2SendTest : public CpAccessRev2Test {
 protected:
     void send()
     {
-        FailedCpWrites failed;
+        CpWriteResults failed;
         {
             TransferScope busy({2800, 60});
             busy.hourglass();
@@ -305,6 +305,26 @@ TEST_F(Rev2SendTest, ARefusedWriteIsNamedOnceAndStaysAnEditToSend)
     EXPECT_EQ(journal.filter("system-mode"), QStringList({"system-mode 1", "system-mode 3"}));
     EXPECT_EQ(plugIn().gSystem->get(5).toInt16(), 3);
     EXPECT_TRUE(reported.empty()) << "the write's failure is passed over, the read-back succeeds";
+}
+
+TEST_F(Rev2SendTest, AValueThatCouldNotBeReadIsLeftOutAndNamedOnce)
+{
+    ObjectRef offset = cp(2);
+    device->record.Spare = 7;
+    model->addFault(lns::FaultRow{0, "cp", cpId("Offset"), "5", "get", 70, 1});
+    EXPECT_FALSE(rev2::ReadCp(offset, device->record.Spare, 2));
+    frmMain().TextBox(0).setText("60");
+    dialogs->clear();
+
+    send();
+
+    EXPECT_EQ(deviceRaw("Level"), QByteArray("\x00\x3C", 2));
+    EXPECT_EQ(deviceRaw("Offset"), QByteArray("\xFF\xF6", 2)) << "the guess 7 never reaches the device";
+    EXPECT_EQ(messages(), QStringList{"Some Parameters were not sent to Actuator, since their values could not be read "
+                                      "from it :\r\n\r\nOffset\r\n\r\nRetrieve them again, enter them or load a "
+                                      "Parameter File to send them."});
+    EXPECT_EQ(device->record.Spare, 65526) << "the read-back read it";
+    expectDialogUsable();
 }
 
 TEST_F(Rev2SendTest, ASendThatReachesEveryCpSaysNothing)

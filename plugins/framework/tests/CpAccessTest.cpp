@@ -1,4 +1,5 @@
 #include "CpAccess.h"
+#include "CpAccessRev2.h"
 #include "FrameworkFixture.h"
 #include "MainDialogLink.h"
 #include "RecordingSplash.h"
@@ -187,4 +188,37 @@ TEST_F(CpAccessTest, AnUnsetCpGoesToTheCaller)
     EXPECT_TRUE(reported.empty());
     EXPECT_EQ(field, 5);
     EXPECT_EQ(raisedError([&] { WriteCp(none, field, 2, VbFalse, -1); }), 0);
+}
+
+// A field whose read failed is not sent by either revision: its CP is left out, untouched, until a
+// read that succeeds makes the field known again.
+TEST_F(CpAccessTest, AFieldThatCouldNotBeReadIsLeftOutUntilItIsRead)
+{
+    struct Revision {
+        const char *name;
+        std::function<bool(ObjectRef &, int32_t &)> read;
+        std::function<CpWrite(ObjectRef &, int32_t &)> write;
+    } revisions[] = {
+        {"first", [](ObjectRef &c, int32_t &f) { return ReadCp(c, f, 2, VbFalse, -1, -1); },
+         [](ObjectRef &c, int32_t &f) { return WriteCp(c, f, 2, VbFalse, -1); }},
+        {"second", [](ObjectRef &c, int32_t &f) { return rev2::ReadCp(c, f, 2); },
+         [](ObjectRef &c, int32_t &f) { return rev2::WriteCp(c, f, 2); }},
+    };
+    for (const Revision &r : revisions) {
+        SCOPED_TRACE(r.name);
+        ObjectRef prop = cp(1);
+        int32_t field = 7;
+        model->addFault(lns::FaultRow{0, "cp", 0, "5", "get", 70, 1});
+        EXPECT_FALSE(r.read(prop, field));
+        server().clearObservationLog();
+        EXPECT_EQ(r.write(prop, field), CpWrite::LeftOut);
+        EXPECT_TRUE(serverLog().filter("cp.").isEmpty()) << serverLog().join(", ").toStdString();
+        EXPECT_EQ(deviceRaw("Level"), QByteArray("\x01\x2C", 2));
+
+        EXPECT_TRUE(r.read(prop, field));
+        field = 8;
+        EXPECT_EQ(r.write(prop, field), CpWrite::Written);
+        EXPECT_EQ(deviceRaw("Level"), QByteArray("\x00\x08", 2));
+        setRaw("Level", QByteArray("\x01\x2C", 2));
+    }
 }

@@ -37,12 +37,15 @@ struct TestLightController : LightControllerHooks {
         log << "ReadSettings";
         return {};
     }
-    QStringList WriteSettings() override
+    CpWriteResults WriteSettings() override
     {
         log << "WriteSettings";
-        return failing;
+        CpWriteResults results;
+        for (const QString &cp : failing)
+            results.note(CpWrite::Failed, cp);
+        return results;
     }
-    QStringList cpsNotHolding(const QStringList &failedWrites) override { return failedWrites; }
+    QStringList cpsNotHolding(const CpWriteResults &written) override { return written.failed(); }
 };
 
 // The two light controllers: the first sets the device's mode and shows an unreadable lamp value

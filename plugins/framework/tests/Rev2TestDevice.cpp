@@ -52,8 +52,10 @@ void Rev2TestDevice::WriteParameters()
         log << "WriteParameters refused";
         return;
     }
-    const bool written = rev2::WriteCp(cpLevel, record.Level, 2, 50) & rev2::WriteCp(cpOffset, record.Delay, 2, 100);
-    log << (written ? "WriteParameters" : "WriteParameters failed");
+    const CpWrite level = rev2::WriteCp(cpLevel, record.Level, 2, 50);
+    const CpWrite offset = rev2::WriteCp(cpOffset, record.Delay, 2, 100);
+    const bool failed = level == CpWrite::Failed || offset == CpWrite::Failed;
+    log << (failed ? "WriteParameters failed" : "WriteParameters");
     SetGeneralControls();
 }
 

@@ -81,6 +81,21 @@ TEST_F(ValueEntryTest, TypedValuesAreStoredAndColouredAtOnce)
     EXPECT_TRUE(form.changedFlag());
 }
 
+TEST_F(ValueEntryTest, AnEntryMakesAnUnreadFieldKnownAndAFillOfThePagesDoesNot)
+{
+    frmMain_Form &form = display();
+    UnreadFields &unread = plugIn().unreadFields;
+    const int32_t *level = &device->record.Level;
+    unread.markUnread(level);
+    {
+        UnreadFields::Filling filling(unread);
+        form.TextBox(0).setText("40");
+    }
+    EXPECT_TRUE(unread.isUnread(level));
+    form.TextBox(0).setText("41");
+    EXPECT_FALSE(unread.isUnread(level));
+}
+
 TEST_F(ValueEntryTest, SteppingStaysInsideTheRangeAndNeverClamps)
 {
     struct Case {

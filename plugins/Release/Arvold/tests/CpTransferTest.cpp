@@ -118,7 +118,9 @@ TEST_F(CpTransferTest, FailedWritesAreNamedAfterTheReadBack)
     const CpMirrorRecord sent = CpMirrorVar();
     QStringList traces;
     setTraceHook([&](const QString &trace) { traces << trace; });
-    EXPECT_EQ(WriteSettings(), (QStringList{"DefaultOn", "ClockScene"}));
+    const CpWriteResults written = WriteSettings();
+    EXPECT_EQ(written.failed(), (QStringList{"DefaultOn", "ClockScene"}));
+    EXPECT_TRUE(written.leftOut().isEmpty());
     setTraceHook({});
     EXPECT_EQ(traces.first(), "[M_PlugIn] Public Sub WriteSettings()");
     EXPECT_TRUE(reported.empty()); // writes report nothing themselves
@@ -134,7 +136,7 @@ TEST_F(CpTransferTest, AFailedWriteIsNamedAlsoWhenItsReadBackFailsToo)
     model->addFault(lns::FaultRow{0, "cp", cp, "5", "put", 70, 1});
     model->addFault(lns::FaultRow{0, "cp", cp, "5", "get", 70, 1});
     const CpMirrorRecord sent = CpMirrorVar();
-    const QStringList failed = WriteSettings();
+    const CpWriteResults failed = WriteSettings();
     EXPECT_EQ(ReadSettings(), QStringList{"OccupancyDelayTimer"});
     EXPECT_EQ(CpMirrorVar()[OccupancyDelayTimer], 7); // not read: the field keeps its value
     EXPECT_TRUE(cpsNotHolding(sent, CpMirrorVar()).isEmpty()) << "the read-back alone cannot tell";

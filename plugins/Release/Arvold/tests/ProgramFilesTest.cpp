@@ -55,7 +55,7 @@ TEST(ProgramFiles, XifAndIniDescribeTheCpSet)
 TEST(ProgramFiles, StringTableHoldsEveryTextTheTablesName)
 {
     qor::sys::ResourceSet res(QStringLiteral(":/Arvold"));
-    std::vector<int> ids{1402, 1403, 1407, 1410, 1411, 1412, 1413, 1420, 1428, 1500, 1501, 1517, 1518, 1524};
+    std::vector<int> ids{1402, 1403, 1407, 1410, 1411, 1412, 1413, 1420, 1428, 1500, 1501, 1517, 1518, 1519, 1524};
     for (const ValueBox &b : valueBoxes())
         ids.insert(ids.end(), {b.templateId, b.nameId, b.unitId});
     for (const FlagBox &f : flagBoxes())

@@ -61,7 +61,9 @@ TEST_F(CpTransferTest, ReadAndWriteRunInTheirOwnOrderWithTheirOwnProgress)
     CpMirrorVar()[sceneLevel(3)] = 300;
     CpMirrorVar()[Reserved1] = 11;
     const CpMirrorRecord sent = CpMirrorVar();
-    EXPECT_TRUE(WriteCpSet(cpSetTransfer()).isEmpty());
+    const CpWriteResults written = WriteCpSet(cpSetTransfer());
+    EXPECT_TRUE(written.failed().isEmpty());
+    EXPECT_TRUE(written.leftOut().isEmpty());
     EXPECT_EQ(dialog.progress, (std::vector<int16_t>{5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 90, 100}));
     // The record keeps the signed offset; the device gets its two's complement.
     EXPECT_EQ(CpMirrorVar(), sent);
@@ -91,7 +93,7 @@ TEST_F(CpTransferTest, AFailedWriteOfTheSlaveOffsetLeavesItsSignedValueInTheReco
     const int64_t cp = cpId("SlaveOffSet");
     model->addFault(lns::FaultRow{0, "cp", cp, "5", "put", 70, 1});
     model->addFault(lns::FaultRow{0, "cp", cp, "5", "get", 70, 1});
-    EXPECT_EQ(WriteCpSet(cpSetTransfer()), QStringList{"SlaveOffSet"});
+    EXPECT_EQ(WriteCpSet(cpSetTransfer()).failed(), QStringList{"SlaveOffSet"});
     answer = 1;
     EXPECT_EQ(ReadCpSet(cpSetTransfer()), QStringList{"SlaveOffSet"});
     EXPECT_EQ(CpMirrorVar()[SlaveOffSet], -20);

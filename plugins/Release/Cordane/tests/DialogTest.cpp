@@ -242,3 +242,55 @@ TEST_F(DialogFixture, AFailedWriteIsNamedOnceAndStaysAnEdit)
     EXPECT_TRUE(frmMain().changedFlag());
     EXPECT_TRUE(frmMain().CommandButton(2).enabled());
 }
+
+// A device none of whose CPs can be read: the boxes and option buttons of its values are marked,
+// and a send writes only what the user entered; the preset check boxes show no CP and stay unmarked.
+TEST_F(DialogFixture, AnUnreadableDeviceGetsOnlyTheEnteredValuesAndTheRestIsNamedOnce)
+{
+    model->addFault(lns::FaultRow{0, "cp", 0, "5", "get", 70, -1});
+    model->addFault(lns::FaultRow{0, "cp", 0, "17", "call", 70, -1});
+    display();
+    ASSERT_FALSE(reported.empty());
+    auto marked = [&] {
+        QStringList out;
+        for (int16_t i = 0; i < kValueBoxCount; ++i)
+            if (box(i).foreColor() == kRed)
+                out << QString("TextBox %1").arg(i);
+        for (int16_t i = 0; i < ChoiceCount; ++i)
+            if (option(i).foreColor() == kRed)
+                out << QString("OptionButton %1").arg(i);
+        for (int16_t i = kFirstPreset; i < kFirstPreset + 4; ++i)
+            if (check(i).foreColor() == kRed)
+                out << QString("CheckBox %1").arg(i);
+        return out;
+    };
+    EXPECT_EQ(marked().size(), kValueBoxCount + ChoiceCount);
+
+    box(0).setText("40");      // DefaultOn
+    option(2).setValue(true);  // OccupancyManualAlwaysEnabled
+    box(12).setText("50");     // element 0 of Scene
+    EXPECT_EQ(box(0).foreColor(), kWindowText);
+    EXPECT_FALSE(marked().contains("OptionButton 3"));
+    const QByteArray sceneBefore = deviceRaw("Scene");
+    const int64_t from = lastJournalId();
+    dialogs->clear();
+    hooks().WriteParameters();
+
+    QStringList written;
+    for (const QString &w : journal("cp-write", from))
+        written << w.section(' ', 0, 0);
+    EXPECT_EQ(written, (QStringList{"DefaultOn", "OccupancyManualAlwaysEnabled", "Scene"}));
+    EXPECT_EQ(deviceRaw("DefaultOn"), QByteArray("\x00\x28", 2));
+    EXPECT_EQ(deviceRaw("Scene"), QByteArray("\x00\x32", 2) + sceneBefore.mid(2)) << "only element 0 was sent";
+
+    QStringList leftOut;
+    for (const CpDescriptor &d : cpTable())
+        leftOut << QString::fromLatin1(d.name);
+    leftOut.removeOne("DefaultOn");
+    leftOut.removeOne("OccupancyManualAlwaysEnabled");
+    ASSERT_EQ(messages().size(), 1) << messages().join('\n').toStdString();
+    EXPECT_EQ(messages()[0], "Some Parameters were not sent to LightController, since their values could not be read "
+                             "from it :||" + leftOut.join(", ") +
+                                 "||Retrieve them again, enter them or load a Parameter File to send them.");
+    EXPECT_TRUE(frmMain().changedFlag()) << "the read-back could not confirm what the dialog shows";
+}

@@ -52,7 +52,7 @@ TEST(ProgramFiles, StringTableHoldsEveryTextThePagesName)
 {
     qor::sys::ResourceSet res(QStringLiteral(":/Cordane"));
     std::vector<int> ids{1106, 1107, 1150, 1151, 1250, 1251, 1252, 1402, 1404, 1407, 1410, 1411, 1420, 1428,
-                         1448, 1500, 1501, 1517, 1518, 1520, 1521, 1524};
+                         1448, 1500, 1501, 1517, 1518, 1519, 1520, 1521, 1524};
     for (int i = 1000; i <= 1009; ++i)
         ids.push_back(i);
     for (const ValueBox &b : valueBoxes()) {

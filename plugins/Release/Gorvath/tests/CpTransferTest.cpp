@@ -88,7 +88,7 @@ TEST_F(CpTransfer, SendWritesTheSixCpsInOrderWhileTheModeIsOne)
     display();
     CpMirrorVar().button = {ButtonRecord{20000, 600, 1}, ButtonRecord{200, 36000, 0}};
     const qint64 from = model->journalRows().empty() ? 0 : model->journalRows().back().id;
-    EXPECT_TRUE(gorvath::WriteSettings().isEmpty());
+    EXPECT_TRUE(gorvath::WriteSettings().failed().isEmpty());
     EXPECT_EQ(cpWrites(from), (QStringList{"PushButton1/DimSpeed 4e 20", "PushButton1/SwitchOffTimer 02 58",
                                            "PushButton1/ToggleSwitch 01", "PushButton2/DimSpeed 00 c8",
                                            "PushButton2/SwitchOffTimer 8c a0", "PushButton2/ToggleSwitch 00"}));
@@ -107,7 +107,7 @@ TEST_F(CpTransfer, AWriteTheDeviceRefusesIsNamedAndTheOthersStillGoOut)
     CpMirrorVar().button[1].SwitchOffTimer = 600;
     refuse("cp", deviceCp(1, "SwitchOffTimer").id, "5", "put");
     const qint64 from = model->journalRows().back().id;
-    EXPECT_EQ(gorvath::WriteSettings(), QStringList{"PushButton2.SwitchOffTimer"});
+    EXPECT_EQ(gorvath::WriteSettings().failed(), QStringList{"PushButton2.SwitchOffTimer"});
     EXPECT_EQ(cpWrites(from).size(), 5);
     EXPECT_TRUE(reported.empty()) << "a send reports nothing itself";
     EXPECT_NE(statusText(), "Finished !");

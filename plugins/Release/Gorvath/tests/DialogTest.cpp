@@ -293,6 +293,38 @@ TEST_F(DialogTest, SendWritesReadsBackAndNamesWhatTheDeviceRefused)
     EXPECT_TRUE(frmMain().enabled());
 }
 
+// A device none of whose CPs can be read: every box and check box is marked, and a send writes only
+// what the user entered; the CPs left out are named once.
+TEST_F(DialogTest, AnUnreadableDeviceGetsOnlyTheEnteredValuesAndTheRestIsNamedOnce)
+{
+    model->addFault(lns::FaultRow{0, "cp", 0, "5", "get", 70, -1});
+    display();
+    ASSERT_FALSE(reported.empty());
+    auto marked = [&] {
+        QStringList out;
+        for (int16_t i = 0; i < 4; ++i)
+            if (box(i).foreColor() == kRed)
+                out << QString("TextBox %1").arg(i);
+        for (int16_t i = 0; i < 2; ++i)
+            if (toggle(i).foreColor() == kRed)
+                out << QString("CheckBox %1").arg(i);
+        return out;
+    };
+    EXPECT_EQ(marked(), (QStringList{"TextBox 0", "TextBox 1", "TextBox 2", "TextBox 3", "CheckBox 0", "CheckBox 1"}));
+
+    box(0).setText("40");
+    toggle(1).setValue(1);
+    EXPECT_EQ(marked(), (QStringList{"TextBox 1", "TextBox 2", "TextBox 3", "CheckBox 0"}));
+    const qint64 from = model->journalRows().back().id;
+    device().WriteParameters();
+    EXPECT_EQ(cpWrites(from), (QStringList{"PushButton1/DimSpeed 1f 40", "PushButton2/ToggleSwitch 01"}));
+    ASSERT_EQ(messages().size(), 1u) << messages().join('\n').toStdString();
+    EXPECT_EQ(messages()[0], "Some Parameters were not sent to PushButton1, since their values could not be read from "
+                             "it :||PushButton1.SwitchOffTimer, PushButton1.ToggleSwitch, PushButton2.DimSpeed, "
+                             "PushButton2.SwitchOffTimer||Retrieve them again, enter them or load a Parameter File to "
+                             "send them.");
+}
+
 TEST_F(DialogTest, AParameterFileHoldsTheRecordFromByte200)
 {
     display();

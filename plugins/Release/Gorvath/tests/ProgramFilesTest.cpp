@@ -63,7 +63,7 @@ TEST(ProgramFiles, StringTableHoldsTheDeviceTextsAsTheyStand)
     };
     for (const auto &[id, text] : texts)
         EXPECT_EQ(res.findString(id), QString::fromUtf8(text)) << id;
-    for (int id : {1405, 1410, 1411, 1420, 1428, 1500, 1501, 1517, 1518, 1800, 1801, 1830})
+    for (int id : {1405, 1410, 1411, 1420, 1428, 1500, 1501, 1517, 1518, 1519, 1800, 1801, 1830})
         EXPECT_TRUE(res.findString(id).has_value()) << id;
     EXPECT_FALSE(res.picture(100).isNull());
     EXPECT_FALSE(res.picture(102).isNull());

@@ -77,7 +77,7 @@ TEST_F(CpTransferTest, WritesGoOutHoldTimeFirstInsideTheModeBracketAndFailuresAr
     CpMirrorVar() = {1800, 6060};
     refuse("cp", deviceCp("Heartbeat").id, "5", "put");
     const qsizetype from = serverLog().size();
-    EXPECT_EQ(WriteSettings(), QStringList{"Heartbeat"});
+    EXPECT_EQ(WriteSettings().failed(), QStringList{"Heartbeat"});
     EXPECT_TRUE(reported.empty());
     EXPECT_EQ(deviceRaw("DebounceTime"), 6060);
     EXPECT_EQ(deviceRaw("Heartbeat"), 3000) << "refused: the device keeps its value";

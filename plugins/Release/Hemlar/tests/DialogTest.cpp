@@ -384,3 +384,29 @@ TEST_F(DialogTest, AParameterFileHasTheRecordAtByte200AndOnlyItsOwnHeaderLoads)
 }
 
 } // namespace hemlartest
+
+namespace hemlartest {
+
+TEST_F(DialogTest, AHoldTimeTheDeviceCouldNotGiveIsMarkedAndLeftOutOfASend)
+{
+    answer = 1;
+    refuse("cp", deviceCp("DebounceTime").id, "5", "get", 2);
+    display();
+    EXPECT_EQ(box(kHoldBox).foreColor(), kRed);
+    EXPECT_NE(box(kMaxSendBox).foreColor(), kRed);
+    box(kMaxSendBox).setText("0");
+    const int64_t from = lastJournalRow();
+    device().WriteParameters();
+    EXPECT_EQ(cpWritesSince(from), 1u);
+    EXPECT_EQ(deviceRaw("Heartbeat"), 0);
+    EXPECT_EQ(deviceRaw("DebounceTime"), 3060) << "the device keeps its own hold time";
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_TRUE(messages().last().contains("DebounceTime")) << messages().last().toStdString();
+
+    box(kHoldBox).setText("7"); // an entry makes it known
+    EXPECT_NE(box(kHoldBox).foreColor(), kRed);
+    device().WriteParameters();
+    EXPECT_EQ(deviceRaw("DebounceTime"), 4260);
+}
+
+} // namespace hemlartest
