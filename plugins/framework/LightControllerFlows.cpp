@@ -11,6 +11,7 @@
 
 #include "SkippingFailures.h"
 #include "automation/ErrorFrame.h"
+#include "forms/Buttons.h"
 #include "forms/Dialogs.h"
 #include "forms/ProgressBar.h"
 
@@ -78,6 +79,16 @@ void LightControllerHooks::Display()
             frmMain().show();
         });
     });
+}
+
+void LightControllerHooks::endOfFill()
+{
+    VbBool &interfaceError = mainDialogValues().gInterfaceError;
+    if (interfaceError.isTrue())
+        forms::msgBox(gLoadResString(1524, 1), forms::MsgBoxStyle::Critical);
+    interfaceError = VbFalse;
+    frmMain().setChangedFlag(false);
+    frmMain().CommandButton(2).setEnabled(false);
 }
 
 void LightControllerHooks::ReadParameters()

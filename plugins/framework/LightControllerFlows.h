@@ -55,6 +55,11 @@ public:
 
     const LightController &controller() const { return m_controller; }
 
+protected:
+    // The end of SetGeneralControls: the interface message once when the lamp could not be
+    // monitored, and the pages as filled count as unchanged (Apply disabled).
+    static void endOfFill();
+
 private:
     LightController m_controller;
 };

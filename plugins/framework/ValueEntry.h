@@ -2,6 +2,8 @@
 #include "automation/VbBool.h"
 
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace qor::forms {
@@ -48,5 +50,12 @@ double StepValue(double Value, double Max, double Min, VbBool Up, double Step);
 
 // V times Factor rounded half to even, held to the 32-bit range.
 int32_t deviceValue(double V, int32_t Factor);
+
+// The row of a device's table of value boxes for text-box index `index`; nothing outside it.
+template <class Box, std::size_t N>
+const Box *boxAt(const std::array<Box, N> &table, int index)
+{
+    return index < 0 || std::size_t(index) >= N ? nullptr : &table[std::size_t(index)];
+}
 
 } // namespace qor::framework

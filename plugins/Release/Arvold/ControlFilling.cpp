@@ -125,12 +125,7 @@ void ArvoldDevice::SetGeneralControls()
     showApplication(ManualApplication, ManualAppSelect, "Error : ManAppSelect...");
     showUnreadMarks();
 
-    VbBool &interfaceError = mainDialogValues().gInterfaceError;
-    if (interfaceError.isTrue())
-        forms::msgBox(gLoadResString(1524, 1), forms::MsgBoxStyle::Critical);
-    interfaceError = VbFalse;
-    frmMain().setChangedFlag(false);
-    frmMain().CommandButton(2).setEnabled(false);
+    endOfFill();
 }
 
 } // namespace arvold

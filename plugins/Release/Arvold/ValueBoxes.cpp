@@ -1,5 +1,7 @@
 #include "ValueBoxes.h"
 
+#include "ValueEntry.h"
+
 namespace arvold {
 
 namespace {
@@ -61,11 +63,6 @@ constexpr std::array<ValueBox, kValueBoxCount> kBoxes{{
 
 const std::array<ValueBox, kValueBoxCount> &valueBoxes() { return kBoxes; }
 
-const ValueBox *valueBox(int index)
-{
-    if (index < 0 || index >= kValueBoxCount)
-        return nullptr;
-    return &kBoxes[size_t(index)];
-}
+const ValueBox *valueBox(int index) { return qor::framework::boxAt(kBoxes, index); }
 
 } // namespace arvold

@@ -15,7 +15,6 @@
 
 #include "forms/Buttons.h"
 #include "forms/Colors.h"
-#include "forms/Dialogs.h"
 #include "forms/Labels.h"
 #include "runtime/NumberFormats.h"
 
@@ -81,12 +80,7 @@ void CordaneDevice::SetGeneralControls()
         frmMain().ctl<forms::CheckBox>(QStringLiteral("CheckBox"), i).setValue(r[presetFlagField(i)] == kPresetUnused ? 0 : 1);
     showUnreadMarks();
 
-    VbBool &interfaceError = mainDialogValues().gInterfaceError;
-    if (interfaceError.isTrue())
-        forms::msgBox(gLoadResString(1524, 1), forms::MsgBoxStyle::Critical);
-    interfaceError = VbFalse;
-    frmMain().setChangedFlag(false);
-    frmMain().CommandButton(2).setEnabled(false);
+    endOfFill();
 }
 
 } // namespace cordane

@@ -15,6 +15,8 @@ qor::framework::PlugInSettings cordaneSettings()
     s.resourceRoot = QStringLiteral(":/Cordane");
     s.helpFile = QStringLiteral("Cordane.html");
     s.shell.dialogWidth = 4500;
+    // A press on an up/down button steps its box and leaves the focus where it is.
+    s.shell.upDownFocus = qor::framework::UpDownFocus::Stays;
     for (int tab = 0; tab < 5; ++tab)
         s.shell.pageTags << QStringLiteral("%1/%2").arg(1000 + 2 * tab).arg(1001 + 2 * tab);
     // The maker's LonMark manufacturer id (fictional, as the maker is).

@@ -1,5 +1,7 @@
 #include "ValueBoxes.h"
 
+#include "ValueEntry.h"
+
 namespace cordane {
 
 namespace {
@@ -30,12 +32,7 @@ constexpr std::array<ValueBox, kValueBoxCount> kBoxes{{
 
 const std::array<ValueBox, kValueBoxCount> &valueBoxes() { return kBoxes; }
 
-const ValueBox *valueBox(int index)
-{
-    if (index < 0 || index >= kValueBoxCount)
-        return nullptr;
-    return &kBoxes[size_t(index)];
-}
+const ValueBox *valueBox(int index) { return qor::framework::boxAt(kBoxes, index); }
 
 const ValueBox *editedBox(int index)
 {

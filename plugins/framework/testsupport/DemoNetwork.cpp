@@ -39,8 +39,9 @@ QByteArray rawBytes(const QString &text)
         raw.append(char(b.toInt()));
     return raw;
 }
+} // namespace
 
-void setInitialCps(lns::NetworkModel &model, int64_t deviceId, const DeviceDescription &d)
+void setDeviceCps(lns::NetworkModel &model, int64_t deviceId, const DeviceDescription &d)
 {
     for (const auto &[name, value] : d.cps) {
         bool found = false;
@@ -55,7 +56,6 @@ void setInitialCps(lns::NetworkModel &model, int64_t deviceId, const DeviceDescr
                        QStringLiteral("the device \"%1\" has no CP \"%2\"").arg(d.device, name));
     }
 }
-} // namespace
 
 DemoNetwork::DemoNetwork() = default;
 DemoNetwork::~DemoNetwork() = default;
@@ -82,7 +82,7 @@ DemoNetwork createDemoNetwork(const QString &path, const std::vector<DeviceDescr
             lns::importXif(*n.model, systemId, it->second, d.xifPath());
         }
         const int64_t id = n.model->addDevice(*n.model->findSubsystem(systemId, d.subsystem), d.device, it->second);
-        setInitialCps(*n.model, id, d);
+        setDeviceCps(*n.model, id, d);
         n.deviceIds.push_back(id);
     }
     return n;

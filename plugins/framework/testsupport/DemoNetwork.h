@@ -39,6 +39,9 @@ struct DemoNetwork {
 DemoNetwork createDemoNetwork(const QString &path, const std::vector<DeviceDescription> &devices,
                               const QString &system = QStringLiteral("System"));
 
+// Sets the device's CPs to the description's values. An unknown CP raises error 5.
+void setDeviceCps(qor::lns::NetworkModel &model, int64_t deviceId, const DeviceDescription &device);
+
 // The program's settings, the string and INI libraries, the object server of frmLNS, and the chain
 // opened down to the device's block. False when it could not be opened.
 bool openDemoSession(const qor::framework::PlugInSettings &settings, const QString &iniPath, const DeviceDescription &device);

@@ -46,7 +46,8 @@ bool PlugInProcess::served() const
 
 QString PlugInProcess::program(const QString &name)
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    // The application object first: a fixture's member may ask before its SetUp made it.
+    return QDir(app().applicationDirPath()).filePath(name);
 }
 
 ToolResult PlugInProcess::nettool(const QStringList &args, int timeoutMs) const

@@ -9,7 +9,7 @@
 #include "frmLNS.h"
 
 #include "DemoDevice.h"
-#include "RecordingSplash.h"
+#include "DemoDialogTest.h"
 
 #include "automation/ClassRegistry.h"
 #include "automation/ErrorFrame.h"
@@ -33,38 +33,17 @@ namespace arvoldtest {
 using namespace qor;
 using namespace qor::framework;
 using namespace arvold;
+using plugintest::RecordingDialog;
 
-struct RecordingDialog : MainDialogFrame {
-    std::vector<int16_t> progress;
-    void paintPending() override {}
-    void setProgressBarValue(int16_t v) override { progress.push_back(v); }
-};
+// Arvold as its tests run it: network "Demo" with subsystem "Floor" and the device "Controller"
+// of the template imported from the program's own XIF file, with the template's values, the INI
+// file of the program, and the session opened down to the device's light-controller block.
+plugintest::DemoPlugIn arvoldUnderTest();
 
-// Arvold on a network database in a temporary folder: network "Demo" with subsystem "Floor" and
-// the device "Controller" of the template imported from the program's own XIF file, the INI file
-// of the program, and the session opened down to the device's light-controller block.
-class ArvoldFixture : public ::testing::Test {
+class ArvoldFixture : public plugintest::DemoSessionTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // The device's CP of that name, as the database holds it.
-    lns::CpRow deviceCp(const QString &name);
-    void setDeviceRaw(const QString &name, const QByteArray &raw);
-    QByteArray deviceRaw(const QString &name) { return deviceCp(name).raw; }
-    QStringList journalKinds(const QString &kind);
+    ArvoldFixture() : DemoSessionTest(arvoldUnderTest()) {}
     QString format(int cp) { return gCps()[size_t(cp)]->get(9).toString(); }
-
-    QTemporaryDir dir;
-    arvoldsupport::DemoNetwork network;
-    lns::NetworkModel *model = nullptr;
-    int64_t deviceId = 0;
-    // The splash bar's values in the order they were set.
-    QStringList splashProgress() const;
-    std::shared_ptr<RecordingSplash> splash = std::make_shared<RecordingSplash>();
-    RecordingDialog dialog;
-    std::vector<int32_t> reported;
-    int answer = 2;
 };
 
 } // namespace arvoldtest

@@ -4,8 +4,7 @@
 #include "CpSet.h"
 #include "ValueBoxes.h"
 
-#include "CordaneDemo.h"
-#include "RecordingSplash.h"
+#include "DemoDialogTest.h"
 
 #include "MainDialogHooks.h"
 #include "MainDialogLink.h"
@@ -19,7 +18,6 @@
 #include "lns/NetworkModel.h"
 #include "runtime/Clock.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -30,64 +28,23 @@ using namespace qor;
 using namespace qor::framework;
 using namespace cordane;
 
-struct RecordingDialog : MainDialogFrame {
-    std::vector<int16_t> progress;
-    void paintPending() override {}
-    void setProgressBarValue(int16_t v) override { progress.push_back(v); }
-};
+// Cordane as its tests run it: its demo device with the template's values, the program's own INI
+// and XIF files, and its session opened down to the light-controller block.
+plugintest::DemoPlugIn cordaneUnderTest();
 
-// Cordane's session on the demo device in a temporary folder, with the program's own INI and XIF
-// files, a recording splash window and an error manager that answers `answer` and notes the
-// error numbers. The CP transfers report their progress to `dialog`.
-class CordaneFixture : public ::testing::Test {
+class CordaneFixture : public plugintest::DemoSessionTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    int64_t cpId(const QString &name);
-    void setDeviceRaw(const QString &name, const QByteArray &raw);
-    QByteArray deviceRaw(const QString &name);
-    // The journal rows of `kind` after row `after`, as "object detail".
-    QStringList journal(const QString &kind, int64_t after = 0);
-    int64_t lastJournalId()
-    {
-        const auto rows = model->journalRows();
-        return rows.empty() ? 0 : rows.back().id;
-    }
+    CordaneFixture() : DemoSessionTest(cordaneUnderTest()) {}
     QString format(int cp) { return gCps()[size_t(cp)]->get(9).toString(); }
-    QStringList splashProgress() const;
-
-    QTemporaryDir dir;
-    cordanesupport::Demo demo;
-    lns::NetworkModel *model = nullptr;
-    std::shared_ptr<RecordingSplash> splash = std::make_shared<RecordingSplash>();
-    RecordingDialog dialog;
-    std::vector<int32_t> reported;
-    std::vector<QString> reportedTexts;
-    int answer = 2;
 };
 
-// Cordane's dialog on the demo device, as the command handling opens it, with the scripted
-// message seam and a manual clock.
-class DialogFixture : public CordaneFixture {
+// Cordane's dialog on the demo device, as the command handling opens it.
+class DialogFixture : public plugintest::DemoDialogTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    DialogFixture() : DemoDialogTest(cordaneUnderTest()) {}
 
-    frmMain_Form &display();
-    MainDialogHooks &hooks() { return mainDialogHooks(); }
     CordaneDevice &device() { return dynamic_cast<CordaneDevice &>(hooks()); }
-    forms::TextBox &box(int16_t i) { return frmMain().TextBox(i); }
-    forms::CheckBox &check(int16_t i) { return frmMain().ctl<forms::CheckBox>("CheckBox", i); }
-    forms::OptionButton &option(int16_t i) { return frmMain().ctl<forms::OptionButton>("OptionButton", i); }
-    // Types `text` into box i as a user would (the box's text replaced) and leaves it.
-    void enter(int16_t i, const QString &text);
-    int64_t lampNvId();
-    // The message boxes shown so far, line breaks as "|".
-    QStringList messages() const;
-
-    std::shared_ptr<forms::ScriptedDialogs> dialogs;
-    std::unique_ptr<rt::ScopedManualClock> clock;
+    int64_t lampNvId() { return deviceNvId(QStringLiteral("nvoLampValue")); }
 };
 
 inline constexpr int32_t kRed = 255, kWindowText = int32_t(0x80000008), kButtonFace = int32_t(0x8000000F),

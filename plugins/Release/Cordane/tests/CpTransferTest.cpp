@@ -90,7 +90,7 @@ TEST_F(CpTransferTest, AFailedWriteOfTheSlaveOffsetLeavesItsSignedValueInTheReco
 {
     ReadCpSet(cpSetTransfer());
     CpMirrorVar()[SlaveOffSet] = -20;
-    const int64_t cp = cpId("SlaveOffSet");
+    const int64_t cp = deviceCp("SlaveOffSet").id;
     model->addFault(lns::FaultRow{0, "cp", cp, "5", "put", 70, 1});
     model->addFault(lns::FaultRow{0, "cp", cp, "5", "get", 70, 1});
     EXPECT_EQ(WriteCpSet(cpSetTransfer()).failed(), QStringList{"SlaveOffSet"});
@@ -101,12 +101,12 @@ TEST_F(CpTransferTest, AFailedWriteOfTheSlaveOffsetLeavesItsSignedValueInTheReco
 
 TEST_F(CpTransferTest, ASceneElementLeftThroughTheErrorManagerGivesTheFormatBack)
 {
-    model->addFault(lns::FaultRow{0, "cp", cpId("Scene"), "17", "call", 70, 1});
+    model->addFault(lns::FaultRow{0, "cp", deviceCp("Scene").id, "17", "call", 70, 1});
     for (int a : {1, 2}) {
         answer = a;
         ReadCpSet(cpSetTransfer());
         EXPECT_NE(format(13), "RAW") << "answer " << a;
-        model->addFault(lns::FaultRow{0, "cp", cpId("Scene"), "17", "call", 70, 1});
+        model->addFault(lns::FaultRow{0, "cp", deviceCp("Scene").id, "17", "call", 70, 1});
     }
     EXPECT_EQ(reported, (std::vector<int32_t>{70, 70}));
 }

@@ -8,6 +8,7 @@
 #include "forms/Frame.h"
 #include "forms/UpDown.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QtTest/QTest>
 
@@ -29,6 +30,18 @@ TEST_F(DialogFixture, OpensFilledAndUnchanged)
     EXPECT_FALSE(box(kMaintainedLuxBox).visible());
     EXPECT_FALSE(frmMain().control("fraAdvancedGeneral").visible());
     EXPECT_TRUE(messages().isEmpty());
+}
+
+// With QOR_SCREENSHOT_DIR set, each page's picture is written there (the README's screenshots).
+TEST_F(DialogFixture, EachTabShowsItsPageAndTheFirstTwoHaveAdvancedRows)
+{
+    // The demo device's own values, the lamp on at 50.5 %.
+    plugintest::setDeviceCps(*model, deviceId, plugintest::readDeviceDescription(QStringLiteral(CORDANE_SOURCE_DIR "/demo/device.conf")));
+    display();
+    model->setNvRaw(lampNvId(), QByteArray("\x65\x01", 2), "test");
+    lampUpdate(1000);
+    EXPECT_EQ(showEachPage({"general", "occupancy", "daylight", "clock", "operation"}),
+              (std::vector<bool>{true, true, false, false, false}));
 }
 
 TEST_F(DialogFixture, HeartbeatIsShownInWholeMinutesAndStoredSoEveryFill)
@@ -139,6 +152,25 @@ TEST_F(DialogFixture, StepButtonsAndArrowKeysStepInsideTheRangeOnly)
     EXPECT_EQ(box(kMaintainedLuxBox).text(), "500");
 }
 
+TEST_F(DialogFixture, AStepButtonPressLeavesTheFocusWhereItIs)
+{
+    frmMain_Form &form = display();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
+    QApplication::setActiveWindow(form.window());
+    // The slave offset holds a value out of range: moving the focus away would clamp it.
+    box(11).setFocus();
+    box(11).setText("-150");
+    box(0).setText("50");
+    ASSERT_TRUE(box(11).hasFocus());
+    QWidget *spin = form.control("ctrUpDown", 0).widget();
+    QTest::mousePress(spin, Qt::LeftButton, {}, QPoint(5, 2));
+    QTest::mouseRelease(spin, Qt::LeftButton, {}, QPoint(5, 2));
+    EXPECT_EQ(box(0).text(), "51");
+    EXPECT_TRUE(box(11).hasFocus());
+    EXPECT_EQ(box(11).text(), "-150");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+}
+
 TEST_F(DialogFixture, TheDaylightModeAndThePresetFlagsDriveTheBoxes)
 {
     setDeviceRaw("DaylightMaintainedLuxLevel", QByteArray("\x01\xF4", 2));
@@ -234,7 +266,7 @@ TEST_F(DialogFixture, AFailedWriteIsNamedOnceAndStaysAnEdit)
 {
     display();
     box(0).setText("40");
-    model->addFault(lns::FaultRow{0, "cp", cpId("DefaultOn"), "5", "put", 70, 1});
+    model->addFault(lns::FaultRow{0, "cp", deviceCp("DefaultOn").id, "5", "put", 70, 1});
     hooks().WriteParameters();
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages()[0].startsWith("Some Parameters could not be sent to LightController")) << messages()[0].toStdString();

@@ -2,11 +2,10 @@
 // the tests read and drive the dialog through the remote way into its forms, as a user would, and
 // look at what reached the network database through the network tool.
 #include "ArvoldProcess.h"
+#include "PlugInEndToEnd.h"
 
-#include <QDBusConnection>
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QtEndian>
 
 using namespace arvoldsupport;
@@ -37,44 +36,12 @@ QStringList cpWriteOrder()
     return order;
 }
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public plugintest::PlugInEndToEnd {
 protected:
-    void SetUp() override
-    {
-        app();
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "no session bus";
-        ASSERT_EQ(session.createDemoNetwork(), "");
-        // Values the defaults of the template do not have, so that the pages show the device's own.
-        ASSERT_TRUE(session.setCp("DefaultOn", "0 80"));
-        ASSERT_TRUE(session.setCp("SlaveOffSet", "255 156")); // -100
-        ASSERT_TRUE(session.setCp("Heartbeat", "35 40"));     // 9000: 15 minutes
-        ASSERT_TRUE(session.setCp("DaylightAppSelect", "2"));
-        ASSERT_TRUE(session.setCp("ClockSceneUsed", "0 1 0 0"));
-    }
-
-    // nettool configure; the dialog is shown and filled once the tool's SendCommand returned.
-    void openDialog()
-    {
-        const ToolResult r = session.configure();
-        ASSERT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
-        ASSERT_GT(session.programPid(), 0);
-        ASSERT_TRUE(forms().shown(kMain));
-    }
-    qor::forms::RemoteFormsClient &forms() { return session.forms(); }
-    QString box(int16_t i) { return forms().text(kMain, "TextBox", i); }
-    QVariant property(const QString &control, int16_t i, const QString &name) { return forms().get(kMain, control, i, name); }
-    bool applyEnabled() { return property("CommandButton", 2, "Enabled").toBool(); }
-    // The kinds and details of the journal rows after `from`, as "kind object detail".
-    QStringList journalSince(qint64 from)
-    {
-        QStringList rows;
-        for (const QJsonValue &r : session.journal(from))
-            rows << r["kind"].toString() + ' ' + r["object"].toString() + ' ' + r["detail"].toString();
-        return rows;
-    }
-
-    ArvoldProcess session;
+    // The demo device holds values the defaults of the template do not have, so that the pages
+    // show the device's own: Default On 80, slave offset -100, heartbeat 15 minutes, daylight
+    // regulation, preset 2 unused.
+    EndToEnd() : PlugInEndToEnd(plugintest::readDeviceDescription(QStringLiteral(ARVOLD_DEMO_DEVICE))) {}
 };
 
 } // namespace
@@ -93,19 +60,7 @@ TEST_F(EndToEnd, TheDialogShowsTheDevicesValuesAndSendWritesExactlyItsCpsWhileTh
     EXPECT_FALSE(property("TextBox", 15, "Enabled").toBool());   // ... and its level box disabled
     EXPECT_FALSE(applyEnabled());
 
-    const QStringList before = journalSince(0).filter(QRegularExpression("^system-mode "));
-    ASSERT_FALSE(before.isEmpty());
-    const QString modeBefore = before.last().section(' ', -1);
-    const qint64 from = session.lastJournalId();
-    forms().setText(kMain, "TextBox", 0, "50");
-    EXPECT_TRUE(applyEnabled());
-    forms().click(kMain, "CommandButton", 2); // Apply
-
-    QStringList rows = journalSince(from);
-    ASSERT_GE(rows.size(), 2);
-    EXPECT_EQ(rows.first(), "system-mode System 1");
-    EXPECT_EQ(rows.last(), "system-mode System " + modeBefore);
-    rows = rows.mid(1, rows.size() - 2);
+    const QStringList rows = sendEditInsideModeBracket(0, "50");
     QStringList written;
     for (const QString &row : rows) {
         EXPECT_TRUE(row.startsWith("cp-write Floor 1/Controller 1/LightController/")) << row.toStdString();
@@ -135,7 +90,7 @@ TEST_F(EndToEnd, AValueOutOfRangeIsRefusedWithItsMessagesAndNothingIsSent)
     EXPECT_TRUE(applyEnabled());
 
     // Send from the menu (the box keeps the focus): the record check refuses it.
-    forms().click(kMain, "ActiveBar", -1, "WriteParameters");
+    menu("WriteParameters");
     ASSERT_EQ(session.messages().size(), 1);
     EXPECT_EQ(session.messages().last(), "One or more values read are out of range !||Please check the red marked values.");
     EXPECT_TRUE(journalSince(from).isEmpty()) << journalSince(from).join('\n').toStdString();
@@ -161,32 +116,24 @@ TEST_F(EndToEnd, AParameterFileSavedAndLoadedRoundTripsTheRecord)
     // Save, the question before loading over changes, Open, Save again, the question on closing.
     session.scriptAnswers({first, "yes", first, second, "yes"});
     openDialog();
-    forms().click(kMain, "ActiveBar", -1, "SaveFile");
+    menu("SaveFile");
     ASSERT_EQ(QFileInfo(first).size(), 379);
-    QFile file(first);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray saved = file.readAll();
+    const QByteArray saved = fileBytes(first);
     EXPECT_EQ(qFromLittleEndian<qint32>(saved.constData() + 199), 80);     // DefaultOn
     EXPECT_EQ(qFromLittleEndian<qint32>(saved.constData() + 199 + 8), -100); // SlaveOffSet
 
     forms().setText(kMain, "TextBox", 0, "42");
     forms().setText(kMain, "TextBox", 1, "7");
-    forms().click(kMain, "ActiveBar", -1, "OpenFile");
+    menu("OpenFile");
     EXPECT_EQ(box(0), "80");
     EXPECT_EQ(box(1), "-100");
     EXPECT_EQ(box(2), "15");
     EXPECT_TRUE(applyEnabled()); // a loaded file counts as a change until it is sent
 
-    forms().click(kMain, "ActiveBar", -1, "SaveFile");
-    QFile again(second);
-    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
-    EXPECT_EQ(again.readAll(), saved);
+    menu("SaveFile");
+    EXPECT_EQ(fileBytes(second), saved);
 
-    const QJsonArray shown = session.shownDialogs();
-    QStringList kinds;
-    for (const QJsonValue &d : shown)
-        kinds << d["kind"].toString();
-    EXPECT_EQ(kinds, (QStringList{"Save", "MsgBox", "Open", "Save"}));
+    EXPECT_EQ(shownKinds(), (QStringList{"Save", "MsgBox", "Open", "Save"}));
     EXPECT_TRUE(forms().unload(kMain));
     EXPECT_TRUE(session.waitForProgramEnd());
 }

@@ -1,0 +1,95 @@
+#include "PlugInEndToEnd.h"
+
+#include <QDBusConnection>
+#include <QFile>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace plugintest {
+
+namespace {
+const QString kMain = QStringLiteral("frmMain");
+}
+
+void PlugInEndToEnd::SetUp()
+{
+    outproc_test::app();
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no session bus";
+    ASSERT_EQ(session.createDemoNetwork({session.device()}), "");
+}
+
+void PlugInEndToEnd::openDialog()
+{
+    const outproc_test::ToolResult r = session.configure();
+    ASSERT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
+    ASSERT_GT(session.programPid(), 0);
+    ASSERT_TRUE(forms().shown(kMain));
+}
+
+QString PlugInEndToEnd::box(int16_t i) { return forms().text(kMain, QStringLiteral("TextBox"), i); }
+
+QVariant PlugInEndToEnd::property(const QString &control, int16_t i, const QString &name)
+{
+    return forms().get(kMain, control, i, name);
+}
+
+QStringList PlugInEndToEnd::journalSince(qint64 from)
+{
+    QStringList rows;
+    for (const QJsonValue &r : session.journal(from))
+        rows << r[QLatin1String("kind")].toString() + u' ' + r[QLatin1String("object")].toString() + u' ' +
+                    r[QLatin1String("detail")].toString();
+    return rows;
+}
+
+void PlugInEndToEnd::menu(const QString &command) { forms().click(kMain, QStringLiteral("ActiveBar"), -1, command); }
+
+QStringList PlugInEndToEnd::shownKinds() const
+{
+    QStringList kinds;
+    for (const QJsonValue &d : session.shownDialogs())
+        kinds << d[QLatin1String("kind")].toString();
+    return kinds;
+}
+
+QByteArray PlugInEndToEnd::fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList PlugInEndToEnd::sendEditInsideModeBracket(int16_t i, const QString &text)
+{
+    const QStringList before = journalSince(0).filter(QRegularExpression(QStringLiteral("^system-mode ")));
+    if (before.isEmpty()) {
+        ADD_FAILURE() << "the system's mode was never set";
+        return {};
+    }
+    const QString modeBefore = before.last().section(u' ', -1);
+    const qint64 from = session.lastJournalId();
+    forms().setText(kMain, QStringLiteral("TextBox"), i, text);
+    EXPECT_TRUE(applyEnabled());
+    forms().click(kMain, QStringLiteral("CommandButton"), 2); // Apply
+
+    const QStringList rows = journalSince(from);
+    if (rows.size() < 2) {
+        ADD_FAILURE() << "the send left no mode bracket: " << rows.join(u'\n').toStdString();
+        return {};
+    }
+    EXPECT_EQ(rows.first(), QStringLiteral("system-mode System 1"));
+    EXPECT_EQ(rows.last(), QStringLiteral("system-mode System ") + modeBefore);
+    return rows.mid(1, rows.size() - 2);
+}
+
+void PlugInEndToEnd::injectFault(const QString &kind, const QString &member, const QString &access, const QString &item)
+{
+    QStringList args{QStringLiteral("fault-add"), QStringLiteral("--access"), access, QStringLiteral("--times"), QStringLiteral("1")};
+    if (!item.isEmpty())
+        args << QStringLiteral("--object") << session.device().itemPath(item);
+    args << kind << member << QStringLiteral("70");
+    const outproc_test::ToolResult r = session.nettool(args);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+}
+
+} // namespace plugintest

@@ -1,0 +1,43 @@
+#pragma once
+#include "PlugInProcess.h"
+
+#include <gtest/gtest.h>
+
+// The end-to-end tests of a plug-in program: its demo device in a network of its own, the program
+// started by "qor-nettool configure" in a process of its own, its main dialog read and driven
+// through the remote way into its forms, and what reached the network database read through the
+// network tool. Skipped without a session bus.
+namespace plugintest {
+
+class PlugInEndToEnd : public ::testing::Test {
+protected:
+    explicit PlugInEndToEnd(DeviceDescription device) : session(std::move(device)) {}
+    // The network with the device and its CP values.
+    void SetUp() override;
+
+    // nettool configure; the dialog is shown and filled once the tool's SendCommand returned.
+    void openDialog();
+    qor::forms::RemoteFormsClient &forms() { return session.forms(); }
+    QString box(int16_t i);
+    QVariant property(const QString &control, int16_t i, const QString &name);
+    bool applyEnabled() { return property(QStringLiteral("CommandButton"), 2, QStringLiteral("Enabled")).toBool(); }
+    // The kinds and details of the journal rows after `from`, as "kind object detail".
+    QStringList journalSince(qint64 from);
+    // A command of the dialog's menu ("SaveFile", "OpenFile", "WriteParameters").
+    void menu(const QString &command);
+    // The kinds of the dialogs the program showed, oldest first ("MsgBox", "Save", "Open").
+    QStringList shownKinds() const;
+    // A file's bytes; empty when it cannot be read.
+    static QByteArray fileBytes(const QString &path);
+    // Types `text` into box `i`, which enables Apply, clicks Apply and gives the journal rows the
+    // send left between the system's mode set to 1 and set back to its earlier value (a missing
+    // bracket fails the test).
+    QStringList sendEditInsideModeBracket(int16_t i, const QString &text);
+    // Makes member `member` of the objects of `kind` refuse `access` once with error 70; `item`
+    // names one item of the device's block, else every object of that kind.
+    void injectFault(const QString &kind, const QString &member, const QString &access, const QString &item = {});
+
+    PlugInProcess session;
+};
+
+} // namespace plugintest
