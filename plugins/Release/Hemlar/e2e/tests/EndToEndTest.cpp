@@ -1,14 +1,10 @@
 // Hemlar end to end: the real network tool opens the real program's dialog on the demo occupancy
 // sensor; the tests read and drive the dialog through the remote way into its forms and look at
 // what reached the network database through the network tool.
-#include "PlugInProcess.h"
+#include "PlugInEndToEnd.h"
 
-#include <QDBusConnection>
-#include <QFile>
-#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
-
-using namespace outproc_test;
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -18,51 +14,22 @@ const QString kMain = QStringLiteral("frmMain");
 const QString kBlock = QStringLiteral("Demo/Floor 1/Occupancy 1/OccupancySensor/");
 const QString kOccupancy = kBlock + QStringLiteral("nvoOccupancy");
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public plugintest::PlugInEndToEnd {
 protected:
-    void SetUp() override
-    {
-        app();
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "no session bus";
-        ASSERT_EQ(session.createDemoNetwork({session.device()}), "");
-    }
+    EndToEnd() : PlugInEndToEnd(plugintest::readDeviceDescription(QStringLiteral(HEMLAR_DEMO_DEVICE))) {}
 
-    void openDialog()
-    {
-        const ToolResult r = session.configure();
-        ASSERT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
-        ASSERT_TRUE(forms().shown(kMain));
-    }
     void closeDialog()
     {
         EXPECT_TRUE(forms().unload(kMain));
         EXPECT_TRUE(session.waitForProgramEnd());
     }
-    qor::forms::RemoteFormsClient &forms() { return session.forms(); }
-    QStringList times() { return {forms().text(kMain, "TextBox", 0), forms().text(kMain, "TextBox", 1)}; }
-    QString state() { return forms().text(kMain, "TextBox", 2); }
-    bool applyEnabled() { return forms().get(kMain, "CommandButton", 2, "Enabled").toBool(); }
+    QStringList times() { return {box(0), box(1)}; }
+    QString state() { return box(2); }
     // The CP writes and mode changes after journal row `from`, as "kind object detail".
     QStringList writesSince(qint64 from)
     {
-        QStringList rows;
-        for (const QJsonValue &r : session.journal(from)) {
-            const QString kind = r["kind"].toString();
-            if (kind == "cp-write" || kind == "system-mode")
-                rows << kind + ' ' + r["object"].toString().section('/', -1) + ' ' + r["detail"].toString();
-        }
-        return rows;
+        return journalSince(from).filter(QRegularExpression(QStringLiteral("^(cp-write|system-mode) ")));
     }
-    bool fault(const QString &object, const QString &access, const QString &kind, const QString &member)
-    {
-        QStringList args{"fault-add", "--times", "1", "--access", access};
-        if (!object.isEmpty())
-            args << "--object" << object;
-        return session.nettool(args << kind << member << "70").exitCode == 0;
-    }
-
-    plugintest::PlugInProcess session{plugintest::readDeviceDescription(QStringLiteral(HEMLAR_DEMO_DEVICE))};
 };
 
 TEST_F(EndToEnd, TheDialogShowsTheDevicesValuesAndSendWritesHoldThenSendTimeInsideTheModeBracket)
@@ -74,7 +41,7 @@ TEST_F(EndToEnd, TheDialogShowsTheDevicesValuesAndSendWritesHoldThenSendTimeInsi
     const qint64 from = session.lastJournalId();
     forms().setText(kMain, "TextBox", 1, "5");
     EXPECT_TRUE(applyEnabled());
-    forms().click(kMain, "ActiveBar", -1, "WriteParameters");
+    menu("WriteParameters");
     const QStringList writes = writesSince(from);
     ASSERT_EQ(writes.size(), 4) << writes.join('\n').toStdString();
     EXPECT_TRUE(writes[0].startsWith("system-mode") && writes[0].endsWith(" 1")) << writes[0].toStdString();
@@ -94,11 +61,11 @@ TEST_F(EndToEnd, AValueOutOfRangeIsRefusedAndNothingIsWritten)
     session.scriptAnswers({"ok", "ok", "ok", "yes"});
     openDialog();
     ASSERT_TRUE(QTest::qWaitFor([&] { return session.messages().size() == 1; }, 5000)) << "the first paint checks";
-    EXPECT_EQ(forms().get(kMain, "TextBox", 0, "ForeColor").toInt(), 255);
+    EXPECT_EQ(property("TextBox", 0, "ForeColor").toInt(), 255);
     const qint64 from = session.lastJournalId();
     forms().setText(kMain, "TextBox", 1, "4");
     forms().click(kMain, "CommandButton", 2);
-    forms().click(kMain, "ActiveBar", -1, "WriteParameters");
+    menu("WriteParameters");
     EXPECT_EQ(session.messages(), QStringList(3, "One or more values read are out of range !||Please check the red "
                                                  "marked values."));
     EXPECT_TRUE(writesSince(from).isEmpty()) << writesSince(from).join('\n').toStdString();
@@ -110,14 +77,14 @@ TEST_F(EndToEnd, AHeartbeatAboveTheHoldTimeDisablesSendUntilCorrected)
     session.scriptAnswers({"yes"});
     openDialog();
     forms().setText(kMain, "TextBox", 1, "12");
-    EXPECT_TRUE(forms().get(kMain, "lblMessage", -1, "Visible").toBool());
-    EXPECT_FALSE(forms().get(kMain, "CommandButton", 0, "Enabled").toBool());
+    EXPECT_TRUE(property("lblMessage", -1, "Visible").toBool());
+    EXPECT_FALSE(property("CommandButton", 0, "Enabled").toBool());
     EXPECT_FALSE(applyEnabled());
     const qint64 from = session.lastJournalId();
-    EXPECT_ANY_THROW(forms().click(kMain, "ActiveBar", -1, "WriteParameters")) << "the menu's Send is disabled";
+    EXPECT_ANY_THROW(menu("WriteParameters")) << "the menu's Send is disabled";
     EXPECT_TRUE(writesSince(from).isEmpty());
     forms().setText(kMain, "TextBox", 0, "12");
-    EXPECT_FALSE(forms().get(kMain, "lblMessage", -1, "Visible").toBool());
+    EXPECT_FALSE(property("lblMessage", -1, "Visible").toBool());
     EXPECT_TRUE(applyEnabled());
     closeDialog();
 }
@@ -126,12 +93,12 @@ TEST_F(EndToEnd, ARefusedWriteIsNamedOnceAndTheChangeStays)
 {
     session.scriptAnswers({"ok", "yes"});
     openDialog();
-    ASSERT_TRUE(fault(kBlock + "Heartbeat", "put", "cp", "5"));
+    injectFault("cp", "5", "put", "Heartbeat");
     forms().setText(kMain, "TextBox", 1, "5");
     forms().click(kMain, "CommandButton", 2);
     EXPECT_EQ(session.messages(), QStringList{"Some Parameters could not be sent to OccupancySensor :||Heartbeat||The "
                                               "dialog shows the values the device holds now."});
-    EXPECT_EQ(forms().text(kMain, "TextBox", 1), "3");
+    EXPECT_EQ(box(1), "3");
     EXPECT_TRUE(applyEnabled());
     closeDialog();
 }
@@ -148,7 +115,7 @@ TEST_F(EndToEnd, TheOccupancyShowsLiveUnderTheTagTheNvHandsOut)
 
 TEST_F(EndToEnd, AnUnreadableOccupancyAtStartUpShowsNotConnected)
 {
-    ASSERT_TRUE(fault(kOccupancy, "get", "nv", "20"));
+    injectFault("nv", "20", "get", "nvoOccupancy");
     openDialog();
     EXPECT_EQ(state(), "Not Connected");
     EXPECT_EQ(times(), (QStringList{"10", "3"})) << "the values are read all the same";
@@ -160,14 +127,12 @@ TEST_F(EndToEnd, AParameterFileHasTheRecordAtByte200AndLoadsBack)
     const QString file = session.filePath("sensor.dat");
     session.scriptAnswers({file, "yes", file, "yes"});
     openDialog();
-    forms().click(kMain, "ActiveBar", -1, "SaveFile");
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
+    menu("SaveFile");
+    const QByteArray bytes = fileBytes(file);
     ASSERT_EQ(bytes.size(), 207);
     EXPECT_EQ(bytes.mid(199), QByteArray("\x08\x07\x00\x00\xAC\x17\x00\x00", 8)); // 1800, 6060
     forms().setText(kMain, "TextBox", 0, "20");
-    forms().click(kMain, "ActiveBar", -1, "OpenFile");
+    menu("OpenFile");
     EXPECT_EQ(times(), (QStringList{"10", "3"}));
     EXPECT_TRUE(applyEnabled()) << "a loaded file is an edit to send";
     closeDialog();
