@@ -93,23 +93,7 @@ void LightControllerHooks::endOfFill()
 
 void LightControllerHooks::ReadParameters()
 {
-    traced(proc("ReadParameters", "Private Sub ReadParameters()"), [&](auto &f) {
-        // Only a Yes, or no question at all, goes on: a failing question ends the retrieval too.
-        bool retrieve = false;
-        f.step(1, [&] { retrieve = retrieveConfirmed(); });
-        if (!retrieve)
-            return;
-        TransferScope busy(kTransferLayout);
-        f.step(2, [&] {
-            busy.hourglass();
-            busy.show(gLoadResString(1501, 1));
-        });
-        f.ignoreErrors();
-        f.step([&] { refreshDevice(); });
-        f.step([&] { ReadSettings(); });
-        f.step([&] { SetGeneralControls(); });
-        f.step([&] { CheckValues(); });
-    });
+    RetrieveParameters(*this, kTransferLayout, [this] { ReadSettings(); });
 }
 
 void LightControllerHooks::WriteParameters()

@@ -7,6 +7,12 @@
 // The start-up and the end of a plug-in session, and the handling of the host's commands.
 namespace qor::framework {
 
+struct M_PlugInState;
+
+// The ten library objects, in the order every program creates them; a class that cannot be
+// created raises its error, ending the start-up.
+void createLibraryObjects(M_PlugInState &s);
+
 // The process entry: creates the ten library objects, configures the error manager, the INI file,
 // the parameter-file header and the template import. Started for a host it returns at once; started
 // by hand it shows the about window in install mode, writes the LCA registry entry when the user

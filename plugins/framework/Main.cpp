@@ -25,10 +25,7 @@
 
 namespace qor::framework {
 
-namespace {
-// The library objects, in the order the program creates them; a class that cannot be created
-// ends the start-up with its error.
-void createLibraries(M_PlugInState &s)
+void createLibraryObjects(M_PlugInState &s)
 {
     s.gSplScr = createObject<Qor_SplScr>(QStringLiteral("Qor_SplashScreen.Qor_SplScr"));
     s.gAbtWin = createObject<Qor_AbtWin>(QStringLiteral("Qor_AboutWindow.Qor_AbtWin"));
@@ -41,13 +38,12 @@ void createLibraries(M_PlugInState &s)
     s.gIniFil = createObject<Qor_IniFil>(QStringLiteral("Qor_IniFile.Qor_IniFil"));
     s.gWinUtl = createObject<Qor_WinUtl>(QStringLiteral("Qor_WindowsUtility.Qor_WinUtl"));
 }
-} // namespace
 
 void Main()
 {
     M_PlugInState &s = plugIn();
     const PlugInSettings &settings = plugInSettings();
-    createLibraries(s);
+    createLibraryObjects(s);
     s.gLogFileName = settings.programName + QStringLiteral(".LOG");
     InitErrorManager();
     installAsErrorHandler(s.gErrMng);

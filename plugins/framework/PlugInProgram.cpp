@@ -115,7 +115,7 @@ int runPlugInProgram(int argc, char **argv, PlugInSettings settings, std::shared
         installOwnServiceFile();
     int code = 0;
     try {
-        Main();
+        startUpProcedures().Main();
         if (App::startMode() == StartMode::Automation) {
             outproc::AutomationServer server(applicationClass());
             server.serveAlso(QLatin1String(forms::RemoteFormsPath), forms::remoteFormsNode());

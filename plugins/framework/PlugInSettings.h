@@ -1,5 +1,6 @@
 #pragma once
 #include "AutoRepeat.h"
+#include "StartUp.h"
 
 #include <QString>
 #include <QStringList>
@@ -145,6 +146,9 @@ struct PlugInSettings {
     QString manufacturerId;
     // The start-up procedures the framework calls.
     StartUpRevision startUp = StartUpRevision::First;
+    // The program's own start-up procedures, each in place of its revision's; those left empty
+    // are the revision's.
+    StartUpProcedures ownStartUp;
 
     QString classIdentity() const { return projectName + QStringLiteral(".Application"); }
 };

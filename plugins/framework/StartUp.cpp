@@ -6,11 +6,20 @@
 
 namespace qor::framework {
 
-const StartUpProcedures &startUpProcedures()
+StartUpProcedures startUpProcedures()
 {
-    static const StartUpProcedures first{[] { InitApp(VbFalse, VbTrue); }, &ShowAbout};
-    static const StartUpProcedures second{[] { rev2::InitApp(VbFalse); }, &rev2::ShowAbout};
-    return plugInSettings().startUp == StartUpRevision::Second ? second : first;
+    static const StartUpProcedures first{&Main, [] { InitApp(VbFalse, VbTrue); }, &ShowAbout};
+    static const StartUpProcedures second{&Main, [] { rev2::InitApp(VbFalse); }, &rev2::ShowAbout};
+    const PlugInSettings &settings = plugInSettings();
+    StartUpProcedures chosen = settings.startUp == StartUpRevision::Second ? second : first;
+    const StartUpProcedures &own = settings.ownStartUp;
+    if (own.Main)
+        chosen.Main = own.Main;
+    if (own.InitApp)
+        chosen.InitApp = own.InitApp;
+    if (own.ShowAbout)
+        chosen.ShowAbout = own.ShowAbout;
+    return chosen;
 }
 
 } // namespace qor::framework

@@ -17,6 +17,8 @@ class Control;
 // written or left out, and the mark of controls whose values were not read.
 namespace qor::framework {
 
+class MainDialogHooks;
+
 // Switches a CP to "RAW" for the lifetime of the object and gives it its own format back on every
 // way out, also when a step is left through the error manager. Construction raises what the CP
 // raises; nothing has changed then.
@@ -81,6 +83,14 @@ private:
     Layout m_layout;
     bool m_active = false;
 };
+
+// The retrieve flow of a device's dialog (menu "ReadParameters"), traced as frmMain's: when values
+// were edited it asks first (text 1428 part 1, No the default) and only Yes goes on; then, with the
+// dialog busy as `layout` says, so that no send, edit or load runs on a half-read record while the
+// progress lets events through, it has the device probed (member 38 with 1, when the device's state
+// can be read), reads the CPs with `readSettings`, refills the pages and checks them. Errors after
+// the question are passed over.
+void RetrieveParameters(MainDialogHooks &device, TransferScope::Layout layout, const std::function<void()> &readSettings);
 
 // What became of one CP in a send: written; its write failed; or left out, since its field is
 // unread (UnreadFields) and sending it would overwrite the device's own value with a guess.

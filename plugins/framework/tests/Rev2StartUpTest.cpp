@@ -10,6 +10,7 @@
 #include "StartUpRev2.h"
 
 #include "automation/ClassRegistry.h"
+#include "automation/ScopeGuard.h"
 #include "forms/FontObject.h"
 #include "runtime/App.h"
 #include "system/Registry.h"
@@ -195,6 +196,40 @@ TEST_F(Rev2StartUpTest, StartedByHandOnlyTheRegistrationButtonRegisters)
         EXPECT_EQ(registered(), c.registers);
         EXPECT_TRUE(plugIn().lifecycle.ended);
     }
+    setErrorHandler({});
+    setTraceHook({});
+}
+
+TEST_F(Rev2StartUpTest, AProgramsOwnAboutWindowStandsInForItsRevisionsAndTheRestStays)
+{
+    static QList<int32_t> ownShown;
+    ownShown.clear();
+    PlugInSettings settings = plugInSettings();
+    // The settings outlast the case: the next one starts from the revision's procedures.
+    ScopeGuard revisionsAgain([settings] { installPlugIn(settings); });
+    settings.ownStartUp.ShowAbout = [](int32_t formType) {
+        ownShown << formType;
+        return int32_t(QorAboutResultRegistry);
+    };
+    installPlugIn(settings);
+    QFile::remove(registryFile);
+    auto handStartSplash = std::make_shared<RecordingSplash>();
+    handStartSplash->QorSplashProductFont(forms::FontObject::create());
+    handStartSplash->QorSplashLabelFont(forms::FontObject::create());
+    handStartSplash->calls.clear();
+    StandIn splashClass("Qor_SplashScreen.Qor_SplScr", handStartSplash);
+    StandIn aboutClass("Qor_AboutWindow.Qor_AbtWin", about);
+    resetPlugIn();
+    plugIn().gObjectServer = frmLNS().lns();
+    App::setStartMode(StartMode::Standalone);
+    startUpProcedures().Main();
+    EXPECT_EQ(ownShown, QList<int32_t>{1});
+    EXPECT_FALSE(about->calls.contains("QorAboutFormType=1")) << "the revision's about window stays unused";
+    EXPECT_TRUE(registered()) << "its result is the one Main follows";
+    // The revision's InitApp prepared the splash window: no back colour of its own.
+    EXPECT_TRUE(handStartSplash->calls.contains("QorSplashProductText=")) << handStartSplash->calls.join(' ').toStdString();
+    EXPECT_FALSE(handStartSplash->calls.contains("QorSplashBackColor=3118848"));
+    EXPECT_TRUE(plugIn().lifecycle.ended);
     setErrorHandler({});
     setTraceHook({});
 }

@@ -7,10 +7,6 @@
 
 namespace plugintest {
 
-namespace {
-const QString kMain = QStringLiteral("frmMain");
-}
-
 void PlugInEndToEnd::SetUp()
 {
     outproc_test::app();
@@ -21,10 +17,22 @@ void PlugInEndToEnd::SetUp()
 
 void PlugInEndToEnd::openDialog()
 {
-    const outproc_test::ToolResult r = session.configure();
+    const outproc_test::ToolResult r = process().configure();
     ASSERT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
-    ASSERT_GT(session.programPid(), 0);
+    ASSERT_GT(process().programPid(), 0);
     ASSERT_TRUE(forms().shown(kMain));
+}
+
+void PlugInEndToEnd::closeDialog()
+{
+    EXPECT_TRUE(forms().unload(kMain));
+    EXPECT_TRUE(process().waitForProgramEnd());
+}
+
+QString PlugInEndToEnd::lastSystemMode()
+{
+    const QStringList modes = journalSince(0).filter(QRegularExpression(QStringLiteral("^system-mode ")));
+    return modes.isEmpty() ? QStringLiteral("0") : modes.last().section(u' ', -1);
 }
 
 QString PlugInEndToEnd::box(int16_t i) { return forms().text(kMain, QStringLiteral("TextBox"), i); }
@@ -37,7 +45,7 @@ QVariant PlugInEndToEnd::property(const QString &control, int16_t i, const QStri
 QStringList PlugInEndToEnd::journalSince(qint64 from)
 {
     QStringList rows;
-    for (const QJsonValue &r : session.journal(from))
+    for (const QJsonValue &r : process().journal(from))
         rows << r[QLatin1String("kind")].toString() + u' ' + r[QLatin1String("object")].toString() + u' ' +
                     r[QLatin1String("detail")].toString();
     return rows;
@@ -48,7 +56,7 @@ void PlugInEndToEnd::menu(const QString &command) { forms().click(kMain, QString
 QStringList PlugInEndToEnd::shownKinds() const
 {
     QStringList kinds;
-    for (const QJsonValue &d : session.shownDialogs())
+    for (const QJsonValue &d : process().shownDialogs())
         kinds << d[QLatin1String("kind")].toString();
     return kinds;
 }
@@ -67,7 +75,7 @@ QStringList PlugInEndToEnd::sendEditInsideModeBracket(int16_t i, const QString &
         return {};
     }
     const QString modeBefore = before.last().section(u' ', -1);
-    const qint64 from = session.lastJournalId();
+    const qint64 from = process().lastJournalId();
     forms().setText(kMain, QStringLiteral("TextBox"), i, text);
     EXPECT_TRUE(applyEnabled());
     forms().click(kMain, QStringLiteral("CommandButton"), 2); // Apply
@@ -86,9 +94,9 @@ void PlugInEndToEnd::injectFault(const QString &kind, const QString &member, con
 {
     QStringList args{QStringLiteral("fault-add"), QStringLiteral("--access"), access, QStringLiteral("--times"), QStringLiteral("1")};
     if (!item.isEmpty())
-        args << QStringLiteral("--object") << session.device().itemPath(item);
+        args << QStringLiteral("--object") << process().device().itemPath(item);
     args << kind << member << QStringLiteral("70");
-    const outproc_test::ToolResult r = session.nettool(args);
+    const outproc_test::ToolResult r = process().nettool(args);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 }
 

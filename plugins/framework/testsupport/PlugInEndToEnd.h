@@ -11,18 +11,28 @@ namespace plugintest {
 
 class PlugInEndToEnd : public ::testing::Test {
 protected:
+    inline static const QString kMain = QStringLiteral("frmMain");
+
     explicit PlugInEndToEnd(DeviceDescription device) : session(std::move(device)) {}
     // The network with the device and its CP values.
     void SetUp() override;
+    // The session the steps below drive: `session`, unless a case class that builds a session per
+    // device of a table gives its own.
+    virtual PlugInProcess &process() { return session; }
+    const PlugInProcess &process() const { return const_cast<PlugInEndToEnd *>(this)->process(); }
 
     // nettool configure; the dialog is shown and filled once the tool's SendCommand returned.
     void openDialog();
-    qor::forms::RemoteFormsClient &forms() { return session.forms(); }
+    // Closes the dialog as its close box does: the program ends with its window.
+    void closeDialog();
+    qor::forms::RemoteFormsClient &forms() { return process().forms(); }
     QString box(int16_t i);
     QVariant property(const QString &control, int16_t i, const QString &name);
     bool applyEnabled() { return property(QStringLiteral("CommandButton"), 2, QStringLiteral("Enabled")).toBool(); }
     // The kinds and details of the journal rows after `from`, as "kind object detail".
     QStringList journalSince(qint64 from);
+    // The system's mode as the journal last saw it written ("0" before any write).
+    QString lastSystemMode();
     // A command of the dialog's menu ("SaveFile", "OpenFile", "WriteParameters").
     void menu(const QString &command);
     // The kinds of the dialogs the program showed, oldest first ("MsgBox", "Save", "Open").
