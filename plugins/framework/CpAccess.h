@@ -34,7 +34,8 @@ CpWrite WriteCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length,
 // system refuses the mode probe; it is left as it was otherwise.
 void ActivateBoundUpdate(ObjectRef &Nv, int16_t Tag, VbBool &Ok, VbBool Flag);
 
-// Stops the reports for Nv; nothing when Nv is none.
-void DeactivateBoundUpdate(ObjectRef &Nv);
+// Stops the reports for Nv; nothing when Nv is none. With `switchOff`, the NV's member 41 is
+// set false before its tag is cleared. Errors are ignored.
+void DeactivateBoundUpdate(ObjectRef &Nv, bool switchOff = false);
 
 } // namespace qor::framework

@@ -32,7 +32,8 @@ bool ReadCp(ObjectRef &ConfigProperty, int32_t &CpMirrorVar, int16_t Length, int
 CpWrite WriteCp(ObjectRef &ConfigProperty, const int32_t &CpMirrorVar, int16_t Length, int16_t Progress = -1);
 
 // Makes the object server report every update of Nv with Tag (0 means not monitored). Failures go
-// to the error manager; left there, the remaining settings and the tag are not set.
-void ActivateBoundUpdate(ObjectRef &Nv, int16_t Tag, VbBool Enable);
+// to the error manager; left there, the remaining settings and the tag are not set. With
+// `ignoreErrors` a failing setting is passed over silently and the following ones still run.
+void ActivateBoundUpdate(ObjectRef &Nv, int16_t Tag, VbBool Enable, bool ignoreErrors = false);
 
 } // namespace qor::framework::rev2

@@ -32,11 +32,15 @@ void ActivateBoundUpdate(ObjectRef &Nv, int16_t Tag, VbBool &Ok, VbBool Flag)
     });
 }
 
-void DeactivateBoundUpdate(ObjectRef &Nv)
+void DeactivateBoundUpdate(ObjectRef &Nv, bool switchOff)
 {
     if (!Nv)
         return;
-    skippingFailures([&](auto &f) { f.step([&] { Nv->put(kNvTag, Variant(kNotMonitored)); }); });
+    skippingFailures([&](auto &f) {
+        if (switchOff)
+            f.step([&] { Nv->put(kNvSetting41, Variant(VbFalse)); });
+        f.step([&] { Nv->put(kNvTag, Variant(kNotMonitored)); });
+    });
 }
 
 } // namespace qor::framework

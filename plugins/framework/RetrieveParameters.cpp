@@ -16,7 +16,6 @@
 namespace qor::framework {
 
 namespace {
-constexpr DispId kLonMarkObjectName = 2, kDeviceCall38 = 38;
 } // namespace
 
 void RetrieveParameters(MainDialogHooks &device, TransferScope::Layout layout, const std::function<void()> &readSettings)
@@ -26,16 +25,7 @@ void RetrieveParameters(MainDialogHooks &device, TransferScope::Layout layout, c
     traced(proc, [&](auto &f) {
         // Only a Yes, or no question at all, goes on: a failing question ends the retrieval too.
         bool retrieve = false;
-        f.step(1, [&] {
-            using namespace forms::MsgBoxStyle;
-            if (frmMain().changedFlag()) {
-                const QString name = object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString();
-                const QString text = fillPlaceHolders(gLoadResString(1428, 1), {Variant(name)});
-                if (forms::msgBox(text, YesNo | Question | DefaultButton2, frmMain().caption()) != forms::MsgBoxResult::Yes)
-                    return;
-            }
-            retrieve = true;
-        });
+        f.step(1, [&] { retrieve = retrieveConfirmed(); });
         if (!retrieve)
             return;
         TransferScope busy(layout);
@@ -44,10 +34,7 @@ void RetrieveParameters(MainDialogHooks &device, TransferScope::Layout layout, c
             busy.show(gLoadResString(1501, 1));
         });
         f.ignoreErrors();
-        f.step([&] {
-            if (LcaGetState(plugIn().gAppDevice) != -1)
-                object(plugIn().gAppDevice).call(kDeviceCall38, Args{Variant(int16_t(1))});
-        });
+        f.step([&] { refreshDevice(); });
         f.step([&] { readSettings(); });
         f.step([&] { device.SetGeneralControls(); });
         f.step([&] { device.CheckValues(); });

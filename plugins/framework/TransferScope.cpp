@@ -148,6 +148,8 @@ bool beginRetrieve(Frame<void> &f, TransferScope &busy)
     return retrieve;
 }
 
+void refreshDevice() { askDeviceBeforeRead(true); }
+
 void markEdited()
 {
     frmMain().setChangedFlag(true);

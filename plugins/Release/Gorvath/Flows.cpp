@@ -8,7 +8,6 @@
 #include "DialogFlags.h"
 #include "LibraryRef.h"
 #include "M_Resources.h"
-#include "M_LcaSupport.h"
 #include "SessionState.h"
 #include "TransferSupport.h"
 #include "frmLNS.h"
@@ -30,6 +29,7 @@ using namespace qor::framework;
 
 namespace {
 constexpr DispId kDeviceCall38 = 38;
+constexpr DispId kSystemMode = 5, kDeviceName = 1, kLonMarkObjectName = 2;
 // While a transfer runs the status panel stands beside the progress bar; afterwards it is as wide
 // as the dialog less 60 twips. ReadSettings and WriteSettings write the status texts.
 constexpr TransferScope::Layout kTransferLayout{2800, 60, false};
@@ -96,30 +96,7 @@ void GorvathDevice::Display()
     });
 }
 
-void GorvathDevice::ReadParameters()
-{
-    traced(proc("ReadParameters", "Private Sub ReadParameters()"), [&](auto &f) {
-        bool retrieve = false;
-        f.step(1, [&] { retrieve = retrieveConfirmed(); });
-        if (!retrieve)
-            return;
-        TransferScope busy(kTransferLayout);
-        f.step(2, [&] { busy.hourglass(); });
-        f.step(3, [&] { busy.show(gLoadResString(1501, 1)); });
-        f.ignoreErrors();
-        f.step([&] {
-            if (LcaGetState(plugIn().gAppDevice) != -1)
-                object(plugIn().gAppDevice).call(kDeviceCall38, Args{Variant(int16_t(1))});
-        });
-        f.step([&] { gorvath::ReadSettings(1); });
-        f.step([&] { CheckValues(); });
-        f.step([&] { SetGeneralControls(); });
-        f.step([&] {
-            frmMain().setChangedFlag(false);
-            frmMain().CommandButton(2).setEnabled(false);
-        });
-    });
-}
+void GorvathDevice::ReadParameters() { rev2::ReadParameters([] { gorvath::ReadSettings(1); }, kTransferLayout); }
 
 void GorvathDevice::WriteParameters()
 {

@@ -19,6 +19,7 @@ protected:
     // The session the steps below drive: `session`, unless a case class that builds a session per
     // device of a table gives its own.
     virtual PlugInProcess &process() { return session; }
+    const PlugInProcess &process() const { return const_cast<PlugInEndToEnd *>(this)->process(); }
 
     // nettool configure; the dialog is shown and filled once the tool's SendCommand returned.
     void openDialog();
