@@ -216,10 +216,19 @@ QLineEdit *TextBox::newLineEdit()
 {
     auto *line = new QLineEdit;
     line->setMaxLength(32767);
-    line->setValidator(new InputLimit([this](QString &input, int &pos) { limitInput(input, pos); }, line));
-    QObject::connect(line, &QLineEdit::textChanged, line, [this] { textChanged(); });
+    std::weak_ptr<bool> present = m_present;
+    line->setValidator(new InputLimit([this, present](QString &input, int &pos) {
+        if (present.lock())
+            limitInput(input, pos);
+    }, line));
+    QObject::connect(line, &QLineEdit::textChanged, line, [this, present] {
+        if (present.lock())
+            textChanged();
+    });
     return line;
 }
+
+TextBox::~TextBox() { m_present.reset(); }
 
 void TextBox::setMaxLength(int32_t n)
 {
@@ -269,7 +278,10 @@ void TextBox::setMultiLine(bool on, int16_t scrollBars)
         m_edit = new QPlainTextEdit;
         m_edit->setVerticalScrollBarPolicy(scrollBars >= 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
         m_edit->setLineWrapMode(scrollBars == 1 || scrollBars == 3 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-        QObject::connect(m_edit, &QPlainTextEdit::textChanged, m_edit, [this] { textChanged(); });
+        QObject::connect(m_edit, &QPlainTextEdit::textChanged, m_edit, [this, present = std::weak_ptr<bool>(m_present)] {
+            if (present.lock())
+                textChanged();
+        });
         m_line = nullptr;
         setWidget(m_edit);
     } else {

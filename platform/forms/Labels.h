@@ -47,6 +47,7 @@ private:
 class TextBox : public Control {
 public:
     TextBox(Form &form, const QString &name, int16_t index, Control *container);
+    ~TextBox() override;
     QString text() const;
     void setText(const QString &t);
     int32_t maxLength() const { return m_maxLength; }
@@ -73,6 +74,9 @@ private:
     QLineEdit *newLineEdit();
     void limitInput(QString &input, int &pos) const;
     void textChanged();
+    // False once the box is gone: its line edit may outlive it (it goes with the form's window,
+    // later) and still ask its validator, or signal a change, when it loses the focus.
+    std::shared_ptr<bool> m_present = std::make_shared<bool>(true);
     QLineEdit *m_line = nullptr;
     QPlainTextEdit *m_edit = nullptr;
     QString m_last;
