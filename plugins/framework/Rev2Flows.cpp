@@ -9,7 +9,7 @@
 
 namespace qor::framework::rev2 {
 
-void ReadParameters(MainDialogHooks &device, const std::function<void()> &readSettings, TransferScope::Layout layout)
+void ReadParameters(const std::function<void()> &readSettings, TransferScope::Layout layout)
 {
     traced({QStringLiteral("frmMain"), QStringLiteral("ReadParameters"), QStringLiteral("[frmMain] Private Sub ReadParameters()")},
            [&](auto &f) {
@@ -24,8 +24,8 @@ void ReadParameters(MainDialogHooks &device, const std::function<void()> &readSe
                // A device whose state cannot be read is read without being asked first.
                f.step([&] { askDeviceBeforeRead(true); });
                f.step([&] { readSettings(); });
-               f.step([&] { device.CheckValues(); });
-               f.step([&] { device.SetGeneralControls(); });
+               f.step([&] { mainDialogHooks().CheckValues(); });
+               f.step([&] { mainDialogHooks().SetGeneralControls(); });
                f.step([&] {
                    frmMain().setChangedFlag(false);
                    frmMain().CommandButton(2).setEnabled(false);

@@ -17,6 +17,7 @@ namespace qor::framework::rev2 {
 // device's check of the record (it marks bad values and may show 1420), the pages refilled from
 // the record, the changed flag cleared and Apply disabled. The dialog is usable again on every way
 // out.
-void ReadParameters(MainDialogHooks &device, const std::function<void()> &readSettings, TransferScope::Layout layout);
+// The device is the program's registered hooks.
+void ReadParameters(const std::function<void()> &readSettings, TransferScope::Layout layout);
 
 } // namespace qor::framework::rev2

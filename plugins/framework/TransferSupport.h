@@ -172,13 +172,6 @@ bool beginRetrieve(Frame<void> &f, TransferScope &busy);
 // (LcaGetState is not -1), its member 38 is called with 1. Failures raise to the caller.
 void refreshDevice();
 
-namespace rev2 {
-// The retrieve of the second-revision dialogs (menu "ReadParameters"): after edits, asks first
-// (1428 part 1, No leaves everything); then, with errors passed over so that the dialog always
-// ends usable, asks the device to refresh, runs `readSettings`, the device's CheckValues and
-// SetGeneralControls, and clears the changed flag and Apply. Traced as frmMain's ReadParameters.
-void ReadParameters(const std::function<void()> &readSettings, TransferScope::Layout layout);
-} // namespace rev2
 
 // The mark of a page's control whose field is unread: its text in the invalid colour, the colour
 // that already asks the user to look at a value before it goes to the device, and that every

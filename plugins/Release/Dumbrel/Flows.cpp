@@ -113,7 +113,7 @@ void DumbrelDevice::Display()
     });
 }
 
-void DumbrelDevice::ReadParameters() { rev2::ReadParameters(*this, [] { dumbrel::ReadSettings(1); }, kTransferLayout); }
+void DumbrelDevice::ReadParameters() { rev2::ReadParameters([] { dumbrel::ReadSettings(1); }, kTransferLayout); }
 
 void DumbrelDevice::WriteParameters()
 {

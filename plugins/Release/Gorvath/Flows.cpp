@@ -9,6 +9,7 @@
 #include "LibraryRef.h"
 #include "M_Resources.h"
 #include "SessionState.h"
+#include "Rev2Flows.h"
 #include "TransferSupport.h"
 #include "frmLNS.h"
 #include "frmMain.h"
