@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -28,9 +29,10 @@ struct FileStamp {
 std::optional<FileStamp> stampOf(const QString &path, int settleSeconds);
 
 // Files read and parsed once while they stay the same. Each lookup stamps the file; the kept
-// parse serves while the stamp is settled and equal to the one it was read under, otherwise the
-// file is read and parsed again. Unreadable files are never kept; at most `maxFiles` are, the
-// least recently used going first.
+// parse serves while the stamp is settled and equal to the one it was read under. Otherwise the
+// file is read again, and parsed again only when its bytes differ from those the kept parse was
+// made of: a file written moments ago is read on every lookup, but not parsed on every lookup.
+// Unreadable files are never kept; at most `maxFiles` are, the least recently used going first.
 template <class T>
 class ParsedFileCache {
 public:
@@ -45,38 +47,56 @@ public:
     {
         // Stamped before reading: a change after the stamp gives a later lookup another stamp.
         const std::optional<FileStamp> stamp = stampOf(path, m_settleSeconds);
+        if (!stamp) {
+            forget(path);
+            return nullptr;
+        }
         QMutexLocker lock(&m_mutex);
-        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-            if (it->path != path)
-                continue;
-            if (stamp && stamp->settled && it->stamp.sameFile(*stamp)) {
-                m_entries.splice(m_entries.begin(), m_entries, it);
-                return it->parsed;
-            }
-            m_entries.erase(it);
-            break;
+        auto kept = find(path);
+        if (kept != m_entries.end() && kept->stamp.settled && stamp->settled && kept->stamp.sameFile(*stamp)) {
+            m_entries.splice(m_entries.begin(), m_entries, kept);
+            return kept->parsed;
         }
         lock.unlock();
         QByteArray bytes;
-        if (!stamp || readWholeFile(path, bytes) != 0)
+        if (readWholeFile(path, bytes) != 0) {
+            forget(path);
             return nullptr;
-        auto parsed = std::make_shared<const T>(m_parse(bytes));
-        if (stamp->settled) {
-            lock.relock();
-            std::erase_if(m_entries, [&](const Entry &e) { return e.path == path; });
-            m_entries.push_front(Entry{path, *stamp, parsed});
-            if (m_entries.size() > m_maxFiles)
-                m_entries.pop_back();
         }
+        lock.relock();
+        kept = find(path);
+        if (kept != m_entries.end() && kept->bytes == bytes) {
+            kept->stamp = *stamp;
+            m_entries.splice(m_entries.begin(), m_entries, kept);
+            return kept->parsed;
+        }
+        lock.unlock();
+        auto parsed = std::make_shared<const T>(m_parse(bytes));
+        lock.relock();
+        std::erase_if(m_entries, [&](const Entry &e) { return e.path == path; });
+        m_entries.push_front(Entry{path, *stamp, std::move(bytes), parsed});
+        if (m_entries.size() > m_maxFiles)
+            m_entries.pop_back();
         return parsed;
     }
 
 private:
     struct Entry {
         QString path;
-        FileStamp stamp;
+        FileStamp stamp;  // of the lookup that last read the bytes or served them
+        QByteArray bytes; // what `parsed` was made of
         std::shared_ptr<const T> parsed;
     };
+    // Under m_mutex.
+    typename std::list<Entry>::iterator find(const QString &path)
+    {
+        return std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry &e) { return e.path == path; });
+    }
+    void forget(const QString &path)
+    {
+        QMutexLocker lock(&m_mutex);
+        std::erase_if(m_entries, [&](const Entry &e) { return e.path == path; });
+    }
     Parse m_parse;
     int m_settleSeconds;
     size_t m_maxFiles;

@@ -15,19 +15,27 @@ bool isBlank(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\v') || c == QLatin1Char('\f');
 }
 
-QString trimBlanks(const QString &s)
+QStringView trimBlanks(QStringView s)
 {
     qsizetype b = 0, e = s.size();
     while (b < e && isBlank(s.at(b)))
         ++b;
     while (e > b && isBlank(s.at(e - 1)))
         --e;
-    return s.mid(b, e - b);
+    return s.sliced(b, e - b);
 }
 
-bool sameName(const QString &a, const QString &b)
+// Compared in place: a plug-in looks up dozens of values, each through every line of the file.
+bool sameName(QStringView a, QStringView b)
 {
-    return cp1252::upper(trimBlanks(a)) == cp1252::upper(trimBlanks(b));
+    a = trimBlanks(a);
+    b = trimBlanks(b);
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (cp1252::upper(a[i]) != cp1252::upper(b[i]))
+            return false;
+    return true;
 }
 
 // What one line of the file is.
@@ -39,7 +47,7 @@ struct Line {
 
 Line classify(const QString &raw)
 {
-    const QString t = trimBlanks(raw);
+    const QString t = trimBlanks(raw).toString();
     if (t.isEmpty())
         return {};
     if (t.startsWith(QLatin1Char(';')))
@@ -57,7 +65,7 @@ Line classify(const QString &raw)
 
 QString cleanValue(const QString &raw)
 {
-    QString v = trimBlanks(raw);
+    QString v = trimBlanks(raw).toString();
     if (v.size() >= 2 && v.front() == v.back() && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')))
         v = v.mid(1, v.size() - 2);
     return v;

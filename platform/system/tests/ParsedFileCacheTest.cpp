@@ -55,19 +55,23 @@ TEST_F(ParsedFileCacheTest, ASettledFileIsParsedOnceAndAgainWhenItChanges)
 }
 
 // Written moments ago, a file may change again without its size or times showing it: it is read
-// on every lookup until it has settled.
-TEST_F(ParsedFileCacheTest, AFileChangedJustNowIsReadOnEveryLookup)
+// on every lookup until it has settled, and parsed again whenever its bytes differ.
+TEST_F(ParsedFileCacheTest, AFileChangedJustNowIsReadOnEveryLookupAndParsedWhenItsBytesChange)
 {
     ParsedFileCache<QByteArray> cache(parse);
     write(path, "aaaa");
     struct stat before {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    const utimbuf times{before.st_atime, before.st_mtime};
     EXPECT_EQ(get(cache), "aaaa");
     write(path, "bbbb");
-    const utimbuf times{before.st_atime, before.st_mtime};
     ASSERT_EQ(::utime(QFile::encodeName(path).constData(), &times), 0);
     EXPECT_EQ(get(cache), "bbbb");
     EXPECT_EQ(get(cache), "bbbb");
+    EXPECT_EQ(parses, 2);
+    write(path, "aaaa");
+    ASSERT_EQ(::utime(QFile::encodeName(path).constData(), &times), 0);
+    EXPECT_EQ(get(cache), "aaaa");
     EXPECT_EQ(parses, 3);
 }
 
