@@ -146,7 +146,7 @@ void FormErrorDialog::applyTexts(frmError &f, const DialogTexts &t)
     const std::pair<const char *, const QString *> buttons[] = {
         {"cmdGoFurther", &t.goFurther}, {"cmdDetails", &t.details}, {"cmdPrint", &t.print}, {"cmdSave", &t.save}};
     for (const auto &[name, caption] : buttons)
-        passOver([&] { f.ctl<CommandButton>(QString::fromLatin1(name)).setCaption(*caption); });
+        passOver([&f, name = name, caption = caption] { f.ctl<CommandButton>(QString::fromLatin1(name)).setCaption(*caption); });
     for (int16_t i = 0; i < 4; ++i) {
         passOver([&] { row(f, "lblError", i).setToolTipText(t.rowTip); });
         passOver([&] { row(f, "lblErrTitel", i).setToolTipText(t.rowTip); });
@@ -156,7 +156,7 @@ void FormErrorDialog::applyTexts(frmError &f, const DialogTexts &t)
                                                              {"cmdPrint", &t.printTip},
                                                              {"cmdSave", &t.saveTip}};
     for (const auto &[name, tip] : tips)
-        passOver([&] { f.control(QString::fromLatin1(name)).setToolTipText(*tip); });
+        passOver([&f, name = name, tip = tip] { f.control(QString::fromLatin1(name)).setToolTipText(*tip); });
 }
 
 void FormErrorDialog::showModal() { window().show(1); }
