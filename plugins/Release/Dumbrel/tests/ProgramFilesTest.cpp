@@ -31,7 +31,7 @@ TEST(ProgramFiles, XifAndIniDescribeTheSixObjectsTheirCpsAndCommands)
         ASSERT_LT(size_t(block), x.blocks.size());
         for (const auto &[name, bytes] : cps) {
             auto it = std::find_if(x.cps.begin(), x.cps.end(),
-                                   [&](const auto &cp) { return cp.name == *name && cp.objectIndex == block; });
+                                   [&, name = name](const auto &cp) { return cp.name == *name && cp.objectIndex == block; });
             if (entry == kPresetRegistration) {
                 EXPECT_EQ(it, x.cps.end()) << "the preset object has no CPs";
                 continue;
