@@ -40,10 +40,20 @@ std::pair<Control, QString> assignment(const QString &text)
     return {control(text.left(eq)), text.mid(eq + 1).trimmed()};
 }
 
+// The parts of a list, ";" between them; blank parts are left out.
+QStringList parts(const QString &text)
+{
+    QStringList out;
+    for (const QString &part : text.split(u';'))
+        if (!part.trimmed().isEmpty())
+            out << part.trimmed();
+    return out;
+}
+
 QList<Check> checks(const QString &text)
 {
     QList<Check> out;
-    for (const QString &part : text.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString &part : parts(text)) {
         const auto [c, shows] = assignment(part);
         out.append({c, shows});
     }
@@ -55,8 +65,7 @@ QList<Check> checks(const QString &text)
 QList<Step> steps(const QString &text)
 {
     QList<Step> out;
-    for (const QString &part : text.split(u';', Qt::SkipEmptyParts)) {
-        const QString step = part.trimmed();
+    for (const QString &step : parts(text)) {
         if (step.startsWith(QLatin1String("click ")))
             out.append({true, control(step.mid(6)), {}});
         else if (step.startsWith(QLatin1String("set "))) {
