@@ -6,6 +6,7 @@
 #include "PhaseMarks.h"
 #include "PlugInProcess.h"
 
+#include <optional>
 #include <vector>
 
 namespace bench {
