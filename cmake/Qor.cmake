@@ -86,7 +86,6 @@ function(qor_plugin_strings program)
   set(${program}_STRINGS_QRC ${out}/strings.qrc CACHE INTERNAL "The string table resource of ${program}")
 endfunction()
 
-
 # The ten libraries a plug-in program creates by name at run time: built with it rather than linked.
 set(QOR_PLUGIN_LIBRARIES Qor_StringUtility Qor_WindowsUtility Qor_IniFile Qor_FileUtility Qor_KeyboardUtility
   Qor_ErrorManager Qor_SplashScreen Qor_AboutWindow Qor_LcaRegistry Qor_LcaDevTemp)
