@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +47,24 @@ struct DeviceTemplate {
     QString section, programId, name, xif;
 };
 
+// The device templates a program's INI file names, in their order.
+std::vector<DeviceTemplate> deviceTemplates(const QString &program)
+{
+    std::vector<DeviceTemplate> found;
+    const QString ini = kRelease.filePath(program + u'/' + program + QStringLiteral(".ini"));
+    for (int n = 1;; ++n) {
+        const QString section = QStringLiteral("DeviceTemplate_%1").arg(n);
+        const QString entry = qor::sys::getProfileString(QStringLiteral("Device Templates 1.0"), section, {}, ini);
+        if (entry.isEmpty())
+            return found;
+        const QStringList fields = entry.split(u',');
+        EXPECT_EQ(fields.size(), 3) << ini.toStdString() << ", " << section.toStdString()
+                                    << ": not \"<program id>,<name>,<XIF file>\": " << entry.toStdString();
+        if (fields.size() == 3)
+            found.push_back({section, fields[0], fields[1], fields[2]});
+    }
+}
+
 class ProgramFolder : public testing::TestWithParam<std::string> {
 protected:
     const QString program = QString::fromStdString(GetParam());
@@ -61,22 +80,7 @@ protected:
         return there;
     }
 
-    std::vector<DeviceTemplate> templates() const
-    {
-        std::vector<DeviceTemplate> found;
-        const QString ini = path(program + QStringLiteral(".ini"));
-        for (int n = 1;; ++n) {
-            const QString section = QStringLiteral("DeviceTemplate_%1").arg(n);
-            const QString entry = qor::sys::getProfileString(QStringLiteral("Device Templates 1.0"), section, {}, ini);
-            if (entry.isEmpty())
-                return found;
-            const QStringList fields = entry.split(u',');
-            EXPECT_EQ(fields.size(), 3) << ini.toStdString() << ", " << section.toStdString()
-                                        << ": not \"<program id>,<name>,<XIF file>\": " << entry.toStdString();
-            if (fields.size() == 3)
-                found.push_back({section, fields[0], fields[1], fields[2]});
-        }
-    }
+    std::vector<DeviceTemplate> templates() const { return deviceTemplates(program); }
 };
 
 TEST_P(ProgramFolder, StringTableIniFileXifFilesAndHelpPageAreThereAndAgree)
@@ -188,6 +192,20 @@ TEST_P(ProgramFolder, HasPicturesOfItsDialogEndToEndTestsAndItsRowInTheReadme)
     }
     EXPECT_TRUE(showsFirstPage) << "README.md's row of " << program.toStdString()
                                 << " shows no picture of its first page";
+}
+
+// One project holds every program's devices, and registration finds a device template by its program
+// id: two programs sharing one would register on each other's template.
+TEST(ProgramFolders, NoTwoDeviceTemplatesShareAProgramId)
+{
+    std::map<QString, std::string> owner;
+    for (const std::string &program : programFolders())
+        for (const DeviceTemplate &t : deviceTemplates(QString::fromStdString(program))) {
+            const std::string here = program + ".ini " + t.section.toStdString();
+            const auto [it, added] = owner.emplace(t.programId, here);
+            EXPECT_TRUE(added) << t.programId.toStdString() << " is the program id of " << it->second << " and of "
+                               << here;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Release, ProgramFolder, testing::ValuesIn(programFolders()),
