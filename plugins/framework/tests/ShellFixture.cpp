@@ -53,6 +53,16 @@ void ShellFixture::SetUp()
     frmMain().setLeftButtonProbe([] { return true; });
 }
 
+void ShellFixture::useSecondRevisionShell()
+{
+    PlugInSettings settings = plugInSettings();
+    const ShellLayout first = settings.shell;
+    settings.shell = ShellLayout::secondRevision();
+    settings.shell.dialogWidth = first.dialogWidth;
+    settings.shell.pageTags = first.pageTags;
+    installPlugIn(settings);
+}
+
 void ShellFixture::TearDown()
 {
     closeDialog();

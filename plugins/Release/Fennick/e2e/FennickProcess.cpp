@@ -2,8 +2,6 @@
 
 namespace fennicksupport {
 
-FennickProcess::FennickProcess() : PlugInProcess(plugintest::readDeviceDescription(QStringLiteral(FENNICK_DEMO_DEVICE))) {}
-
-QString FennickProcess::createDemoNetwork() const { return createDemoNetwork({device()}); }
+plugintest::DeviceDescription demoDevice() { return plugintest::readDeviceDescription(QStringLiteral(FENNICK_DEMO_DEVICE)); }
 
 } // namespace fennicksupport

@@ -1,22 +1,15 @@
 #pragma once
-#include "PlugInProcess.h"
+#include "DeviceDescription.h"
 
-// Gorvath as the network tool drives it, in a process of its own: its demo device
-// (demo/device.conf) in a network of its own, the real qor-nettool and the real Gorvath program
-// offscreen.
+// Gorvath as the network tool drives it, in a process of its own (plugintest::PlugInProcess): its
+// demo device (demo/device.conf) in a network of its own, the real qor-nettool and the real Gorvath
+// program offscreen.
 namespace gorvathsupport {
 
-inline constexpr char kClassId[] = "VarnelGorvath.Application";
-
-class GorvathProcess : public plugintest::PlugInProcess {
-public:
-    // A damaged device description raises error 5.
-    GorvathProcess();
-    using plugintest::PlugInProcess::createDemoNetwork;
-    // The network "Demo" with Gorvath's demo device alone. Empty on success, else what failed.
-    QString createDemoNetwork() const;
-    // An item of push button 2's block, as the network tool names it.
-    QString secondButtonItem(const QString &item) const;
-};
+// Gorvath's demo push button, configured on push button 1's block. A damaged description raises
+// error 5.
+plugintest::DeviceDescription demoDevice();
+// The LonMark object of the device's second push button.
+inline constexpr char kSecondButton[] = "PushButton2";
 
 } // namespace gorvathsupport

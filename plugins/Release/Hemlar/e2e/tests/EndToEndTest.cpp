@@ -10,7 +10,6 @@ inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdS
 
 namespace {
 
-const QString kMain = QStringLiteral("frmMain");
 const QString kBlock = QStringLiteral("Demo/Floor 1/Occupancy 1/OccupancySensor/");
 const QString kOccupancy = kBlock + QStringLiteral("nvoOccupancy");
 
@@ -18,11 +17,6 @@ class EndToEnd : public plugintest::PlugInEndToEnd {
 protected:
     EndToEnd() : PlugInEndToEnd(plugintest::readDeviceDescription(QStringLiteral(HEMLAR_DEMO_DEVICE))) {}
 
-    void closeDialog()
-    {
-        EXPECT_TRUE(forms().unload(kMain));
-        EXPECT_TRUE(session.waitForProgramEnd());
-    }
     QStringList times() { return {box(0), box(1)}; }
     QString state() { return box(2); }
     // The CP writes and mode changes after journal row `from`, as "kind object detail".
