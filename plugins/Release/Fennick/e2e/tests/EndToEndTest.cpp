@@ -1,7 +1,6 @@
 // Fennick end to end: the real network tool opens the real program's dialog on the demo network,
 // the tests read and drive the dialog through the remote way into its forms as a user would, and
 // look at what reached the network database through the network tool.
-#include "FennickProcess.h"
 #include "PlugInEndToEnd.h"
 
 #include <QFile>
@@ -19,7 +18,7 @@ QString labelHex(const QByteArray &text) { return (text + QByteArray(31 - text.s
 
 class EndToEnd : public plugintest::PlugInEndToEnd {
 protected:
-    EndToEnd() : PlugInEndToEnd(fennicksupport::demoDevice()) {}
+    EndToEnd() : PlugInEndToEnd(plugintest::readDeviceDescription(QStringLiteral(FENNICK_DEMO_DEVICE))) {}
 
     int bit(int16_t i) { return property("CheckBox", i, "Value").toInt(); }
     void tab(int position) { forms().click(kMain, "tbs", -1, QString::number(position)); }

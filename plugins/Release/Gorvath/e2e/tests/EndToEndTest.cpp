@@ -1,7 +1,6 @@
 // Gorvath end to end: the real network tool opens the real program's dialog on the demo network,
 // the tests read and drive the dialog through the remote way into its forms as a user would, and
 // look at what reached the network database through the network tool.
-#include "GorvathProcess.h"
 #include "PlugInEndToEnd.h"
 
 #include <QFileInfo>
@@ -14,9 +13,12 @@ inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdS
 
 namespace {
 
+// The LonMark object of the device's second push button.
+const QString kSecondButton = QStringLiteral("PushButton2");
+
 class EndToEnd : public plugintest::PlugInEndToEnd {
 protected:
-    EndToEnd() : PlugInEndToEnd(gorvathsupport::demoDevice()) {}
+    EndToEnd() : PlugInEndToEnd(plugintest::readDeviceDescription(QStringLiteral(GORVATH_DEMO_DEVICE))) {}
 
     // Push button `button`'s row of the command list: latest command, level.
     QStringList row(int button)
@@ -29,7 +31,7 @@ protected:
     // An item of push button 2's block, as the network tool names it.
     QString secondButtonItem(const QString &item) const
     {
-        return session.device().objectItemPath(QLatin1String(gorvathsupport::kSecondButton), item);
+        return session.device().objectItemPath(kSecondButton, item);
     }
 };
 
@@ -85,7 +87,7 @@ TEST_F(EndToEnd, AValueOutOfRangeIsRefusedWithItsMessagesAndNothingIsSent)
 
 TEST_F(EndToEnd, ACpWriteTheDeviceRefusesIsNamedOnceAndStaysAnEdit)
 {
-    injectFault("cp", "5", "put", QStringLiteral("%1/SwitchOffTimer").arg(gorvathsupport::kSecondButton));
+    injectFault("cp", "5", "put", kSecondButton + "/SwitchOffTimer");
     session.scriptAnswers({"ok", "yes"});
     openDialog();
     const qint64 from = session.lastJournalId();
