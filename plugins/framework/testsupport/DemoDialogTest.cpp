@@ -8,6 +8,7 @@
 #include "forms/Dialogs.h"
 #include "forms/Labels.h"
 #include "forms/TabStrip.h"
+#include "forms/UserInput.h"
 #include "lns/ObjectServer.h"
 #include "runtime/App.h"
 
@@ -216,6 +217,20 @@ std::vector<bool> DemoDialogTest::showEachPage(const QStringList &pageNames)
         form.screenshot(QStringLiteral("page%1-%2").arg(page + 1).arg(pageNames[page]));
     }
     return changed;
+}
+
+void DemoDialogTest::clickEachTab(const QStringList &pageNames, float activeLeft)
+{
+    frmMain_Form &form = frmMain();
+    for (int16_t tab = int16_t(pageNames.size()); tab >= 1; --tab) {
+        SCOPED_TRACE(pageNames[tab - 1].toStdString());
+        forms::UserInput::click(form.tbs(), QString::number(tab));
+        const int16_t page = int16_t(tab - 1);
+        EXPECT_EQ(form.currentPage(), page);
+        for (int16_t other = 0; other < int16_t(pageNames.size()); ++other)
+            EXPECT_EQ(form.fraTabStrip(other).left(), other == page ? activeLeft : -20000) << "page " << other;
+        form.screenshot(QStringLiteral("page%1-%2").arg(tab).arg(pageNames[page]));
+    }
 }
 
 } // namespace plugintest

@@ -123,6 +123,11 @@ protected:
     // QOR_SCREENSHOT_DIR set, each page's picture in advanced mode is written there as
     // "page<N>-<name>" (the README's screenshots come from this).
     std::vector<bool> showEachPage(const QStringList &pageNames);
+    // Clicks the displayed dialog's tabs from the last to the first, as a user does, and checks
+    // each time that the chosen page stands at `activeLeft` and every other one is parked at
+    // -20000; with QOR_SCREENSHOT_DIR set, each page's picture is written there as
+    // "page<N>-<name>".
+    void clickEachTab(const QStringList &pageNames, float activeLeft);
 
     std::shared_ptr<qor::forms::ScriptedDialogs> dialogs;
     std::unique_ptr<qor::rt::ScopedManualClock> clock;
