@@ -119,6 +119,20 @@ void PlugInEndToEnd::typedOutOfRangeIsRefusedThenClamped(const OutOfRangeEdit &e
     EXPECT_TRUE(journalSince(from).filter(QStringLiteral("cp-write")).isEmpty());
 }
 
+void PlugInEndToEnd::refusedWriteIsNamedOnce(const QString &item, int16_t i, const QString &typed, const QString &message,
+                                             const QString &kept)
+{
+    process().scriptAnswers({QStringLiteral("ok"), QStringLiteral("yes")});
+    openDialog();
+    injectFault(QStringLiteral("cp"), QStringLiteral("5"), QStringLiteral("put"), item);
+    forms().setText(kMain, QStringLiteral("TextBox"), i, typed);
+    forms().click(kMain, QStringLiteral("CommandButton"), 2); // Apply
+    EXPECT_EQ(process().messages(), QStringList{message});
+    EXPECT_EQ(box(i), kept);
+    EXPECT_TRUE(applyEnabled());
+    closeDialog();
+}
+
 void PlugInEndToEnd::injectFault(const QString &kind, const QString &member, const QString &access, const QString &item)
 {
     QStringList args{QStringLiteral("fault-add"), QStringLiteral("--access"), access, QStringLiteral("--times"), QStringLiteral("1")};

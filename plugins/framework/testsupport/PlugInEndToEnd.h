@@ -52,6 +52,12 @@ protected:
         QString typed, clampMessage, clamped, cp, cpRaw;
     };
     void typedOutOfRangeIsRefusedThenClamped(const OutOfRangeEdit &edit);
+    // On a dialog opened here, `typed` goes into box `i` and Apply sends it while the device
+    // refuses its CP `item` once (as injectFault names it): the one message is `message`, the box
+    // shows the device's value `kept` again, the change stays to be sent, and closing asks first
+    // (Yes, answered here).
+    void refusedWriteIsNamedOnce(const QString &item, int16_t i, const QString &typed, const QString &message,
+                                 const QString &kept);
     // Makes member `member` of the objects of `kind` refuse `access` once with error 70; `item`
     // names one item of the device's block ("<object>/<item>" one of another LonMark object of the
     // device), else every object of that kind.

@@ -63,16 +63,10 @@ TEST_F(EndToEnd, ANegativeOffsetIsRefusedAndNothingIsWritten)
 
 TEST_F(EndToEnd, ARefusedWriteIsNamedOnceAndTheChangeStays)
 {
-    session.scriptAnswers({"ok", "yes"});
-    openDialog();
-    injectFault("cp", "5", "put", "maxSendTime");
-    forms().setText(kMain, "TextBox", 2, "45");
-    forms().click(kMain, "CommandButton", 2);
-    EXPECT_EQ(session.messages(), QStringList{"Some Parameters could not be sent to TempSensor :||maxSendTime||The "
-                                              "dialog shows the values the device holds now."});
-    EXPECT_EQ(forms().text(kMain, "TextBox", 2), "30");
-    EXPECT_TRUE(applyEnabled());
-    closeDialog();
+    refusedWriteIsNamedOnce("maxSendTime", 2, "45",
+                            "Some Parameters could not be sent to TempSensor :||maxSendTime||The dialog shows the values "
+                            "the device holds now.",
+                            "30");
 }
 
 TEST_F(EndToEnd, TheTemperatureShowsLiveWithoutMarkingAChange)

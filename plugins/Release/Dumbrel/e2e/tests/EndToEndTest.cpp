@@ -100,16 +100,10 @@ TEST_F(EndToEnd, AnInvalidGroupIsShownRedAndNotSent)
 
 TEST_F(EndToEnd, ARefusedWriteIsNamedOnceAndTheChangeStays)
 {
-    session.scriptAnswers({"ok", "yes"});
-    openDialog();
-    injectFault("cp", "5", "put", "IrChannel3/SwitchOffTimer");
-    forms().setText(kMain, "TextBox", 7, "45");
-    forms().click(kMain, "CommandButton", 2);
-    EXPECT_EQ(session.messages(), QStringList{"Some Parameters could not be sent to IrChannel1 :||SwitchOffTimer 3||The "
-                                              "dialog shows the values the device holds now."});
-    EXPECT_EQ(forms().text(kMain, "TextBox", 7), "1");
-    EXPECT_TRUE(applyEnabled());
-    closeDialog();
+    refusedWriteIsNamedOnce("IrChannel3/SwitchOffTimer", 7, "45",
+                            "Some Parameters could not be sent to IrChannel1 :||SwitchOffTimer 3||The dialog shows the "
+                            "values the device holds now.",
+                            "1");
 }
 
 TEST_F(EndToEnd, CommandsShowLiveWithoutMarkingAChange)

@@ -85,16 +85,10 @@ TEST_F(EndToEnd, AHeartbeatAboveTheHoldTimeDisablesSendUntilCorrected)
 
 TEST_F(EndToEnd, ARefusedWriteIsNamedOnceAndTheChangeStays)
 {
-    session.scriptAnswers({"ok", "yes"});
-    openDialog();
-    injectFault("cp", "5", "put", "Heartbeat");
-    forms().setText(kMain, "TextBox", 1, "5");
-    forms().click(kMain, "CommandButton", 2);
-    EXPECT_EQ(session.messages(), QStringList{"Some Parameters could not be sent to OccupancySensor :||Heartbeat||The "
-                                              "dialog shows the values the device holds now."});
-    EXPECT_EQ(box(1), "3");
-    EXPECT_TRUE(applyEnabled());
-    closeDialog();
+    refusedWriteIsNamedOnce("Heartbeat", 1, "5",
+                            "Some Parameters could not be sent to OccupancySensor :||Heartbeat||The dialog shows the "
+                            "values the device holds now.",
+                            "3");
 }
 
 TEST_F(EndToEnd, TheOccupancyShowsLiveUnderTheTagTheNvHandsOut)
