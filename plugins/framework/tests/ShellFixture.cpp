@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "SecondRevisionShell.h"
 #include "TestStrings.h"
 
 #include "Qor_FilUtl.h"
@@ -56,10 +57,7 @@ void ShellFixture::SetUp()
 void ShellFixture::useSecondRevisionShell()
 {
     PlugInSettings settings = plugInSettings();
-    const ShellLayout first = settings.shell;
-    settings.shell = ShellLayout::secondRevision();
-    settings.shell.dialogWidth = first.dialogWidth;
-    settings.shell.pageTags = first.pageTags;
+    settings.shell = secondRevisionShell(settings.shell);
     installPlugIn(settings);
 }
 
