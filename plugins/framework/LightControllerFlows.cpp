@@ -25,16 +25,11 @@ constexpr DispId kLonMarkObjectNvs = 11, kNvsItem = 4;
 // The status line beside the progress bar while a transfer runs, and "Finished !" at its end.
 constexpr TransferScope::Layout kTransferLayout{2520, 120, true};
 
-Procedure proc(const char *name, const char *head)
-{
-    return {QStringLiteral("frmMain"), QString::fromLatin1(name),
-            QStringLiteral("[frmMain] %1").arg(QString::fromLatin1(head))};
-}
 } // namespace
 
 void LightControllerHooks::Display()
 {
-    traced(proc("Display", "Public Sub Display()"), [&](auto &f) {
+    traced(frmMainProcedure("Display", "Public Sub Display()"), [&](auto &f) {
         M_PlugInState &s = plugIn();
         beginDisplay(f);
         if (m_controller.setsDeviceMode)
@@ -86,14 +81,14 @@ void LightControllerHooks::endOfFill()
 
 void LightControllerHooks::ReadParameters()
 {
-    RetrieveParameters(*this, kTransferLayout, [this] { ReadSettings(); });
+    RetrieveParameters(*this, kFirstRevisionRetrieve, kTransferLayout, [this] { ReadSettings(); });
 }
 
 void LightControllerHooks::WriteParameters()
 {
     CpWriteResults written;
     QStringList notWritten;
-    traced(proc("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
+    traced(frmMainProcedure("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
         bool valid = true;
         f.step(1, [&] { valid = CheckValues().isTrue(); });
         if (!valid)

@@ -93,6 +93,20 @@ void StepTextBoxValue(forms::TextBox &Box, double Min, double Max, VbBool Up, do
     Box.setText(rt::formatFixed(next, decimalsOf(Format)).trimmed());
 }
 
+void markBoxesInvalid(const std::vector<int16_t> &boxes)
+{
+    for (int16_t box : boxes)
+        frmMain().TextBox(box).setForeColor(kRed);
+}
+
+VbBool reportCheckedValues(bool anyInvalid)
+{
+    if (!anyInvalid)
+        return VbTrue;
+    forms::msgBox(gLoadResString(1420, 1), forms::MsgBoxStyle::Critical, frmMain().caption());
+    return VbFalse;
+}
+
 void markInvalidValue(forms::TextBox &Box, int32_t Value, int32_t Min, int32_t Max, VbBool &Invalid)
 {
     traced({QStringLiteral("M_LcaPlugIn"), QStringLiteral("markInvalidValue"),

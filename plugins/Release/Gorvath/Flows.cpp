@@ -30,15 +30,9 @@ using namespace qor::framework;
 
 namespace {
 constexpr DispId kDeviceCall38 = 38;
-constexpr DispId kSystemMode = 5, kDeviceName = 1, kLonMarkObjectName = 2;
 // While a transfer runs the status panel stands beside the progress bar; afterwards it is as wide
 // as the dialog less 60 twips. ReadSettings and WriteSettings write the status texts.
 constexpr TransferScope::Layout kTransferLayout{2800, 60, false};
-
-Procedure proc(const char *name, const char *head)
-{
-    return {QStringLiteral("frmMain"), QString::fromLatin1(name), QStringLiteral("[frmMain] %1").arg(QString::fromLatin1(head))};
-}
 
 forms::ListView &commandList() { return frmMain().ctl<forms::ListView>(QStringLiteral("lvwLatestCommand")); }
 
@@ -66,8 +60,7 @@ void GorvathDevice::Display()
 {
     // However Display ends, live updates are shown from then on.
     ScopeGuard notBusy([] { gDisplayBusy = VbFalse; });
-    traced(proc("Display", "Public Sub Display()"), [&](auto &f) {
-        M_PlugInState &s = plugIn();
+    traced(frmMainProcedure("Display", "Public Sub Display()"), [&](auto &f) {
         beginDisplay(f);
         f.step(3, [&] { addCommandRows(); });
         // The system refusing the mode property is no error: the dialog runs without live values.
@@ -84,46 +77,23 @@ void GorvathDevice::Display()
             frmMain().ProgressBar().setVisible(false);
             setStatusPanelWidth(frmMain().width() - 60);
         });
-        f.step(10, [&] {
-            gLoadResStringsToForm(frmMain());
-            frmMain().LoadResStringsToMenu();
-            frmMain().SetButtonCaptions();
-        });
-        f.step(11, [&] { gorvath::ReadSettings(1); });
-        f.step(12, [&] { library(s.gSplScr).QorSplashProgressBarValue(100); });
-        f.step(13, [&] { SetGeneralControls(); });
-        f.step(14, [&] { library(s.gSplScr).QorSplashHide(); });
-        f.step(15, [&] { frmMain().show(); });
+        rev2::endDisplay(f, 10, *this, [] { gorvath::ReadSettings(1); });
     });
 }
 
-void GorvathDevice::ReadParameters() { rev2::ReadParameters([] { gorvath::ReadSettings(1); }, kTransferLayout); }
+void GorvathDevice::ReadParameters()
+{
+    RetrieveParameters(*this, rev2::kRetrieve, kTransferLayout, [] { gorvath::ReadSettings(1); });
+}
 
 void GorvathDevice::WriteParameters()
 {
-    CpWriteResults written;
-    traced(proc("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
-        bool valid = true;
-        f.step(1, [&] { valid = CheckValues().isTrue(); });
-        if (!valid)
-            return;
-        // The dialog is usable again whichever way the send is left.
-        TransferScope busy(kTransferLayout);
-        f.step(2, [&] {
-            busy.show(gLoadResString(1500, 1));
-            busy.hourglass();
-        });
-        f.step(3, [&] { written = gorvath::WriteSettings(); });
-        f.step(3, [&] { gorvath::ReadSettings(2); });
-        f.step(3, [&] { SetGeneralControls(); });
-        f.step(4, [&] {
-            frmMain().setChangedFlag(false);
-            frmMain().CommandButton(2).setEnabled(false);
-        });
-    });
-    // After the read-back: what the device did not take stays an edit to send; then the CPs left
-    // out because their values were not read are named.
-    written.reportAfterReadBack();
+    rev2::WriteParameters(*this,
+                          {.gates = {[this] { return CheckValues().isTrue(); }},
+                           .writeSettings = [] { return gorvath::WriteSettings(); },
+                           .readBack = [] { gorvath::ReadSettings(2); },
+                           .statements = {2, 3, 3, 3, 4}},
+                          kTransferLayout);
 }
 
 } // namespace gorvath
