@@ -86,38 +86,27 @@ void LightControllerHooks::ReadParameters()
 
 void LightControllerHooks::WriteParameters()
 {
-    CpWriteResults written;
     QStringList notWritten;
-    traced(frmMainProcedure("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
-        bool valid = true;
-        f.step(1, [&] { valid = CheckValues().isTrue(); });
-        if (!valid)
-            f.leave();
-        TransferScope busy(kTransferLayout);
-        SystemModeBracket mode;
-        f.step(2, [&] { busy.hourglass(); });
-        f.step(3, [&] {
-            mode.keep();
-            mode.set();
-        });
-        f.step(4, [&] { busy.show(gLoadResString(1500, 1)); });
-        f.step(5, [&] { written = WriteSettings(); });
-        f.step(6, [&] {
-            frmMain().setStatusText(gLoadResString(1501, 2));
-            const QStringList unread = ReadSettings();
-            // A write that did not reach the device leaves the device's own value in its CP; one
-            // whose read-back failed as well still shows what was sent, so it is named too.
-            notWritten = cpsNotHolding(written);
-            SetGeneralControls();
-            // What the dialog shows is not known to be on the device: it stays an edit to send.
-            if (!written.failed().isEmpty() || !unread.isEmpty())
-                markEdited();
-        });
-        f.step(7, [&] { busy.end(); });
-        mode.restore();
-    });
-    ReportFailedCpWrites(notWritten);
-    ReportLeftOutCps(written.leftOut());
+    qor::framework::WriteParameters(
+        *this, kTransferLayout,
+        {.modeBracket = true,
+         .writeSettings = [this] { return WriteSettings(); },
+         .readBack =
+             [&](const CpWriteResults &written) {
+                 const QStringList unread = ReadSettings();
+                 // A write that did not reach the device leaves the device's own value in its CP;
+                 // one whose read-back failed as well still shows what was sent, so it is named too.
+                 notWritten = cpsNotHolding(written);
+                 SetGeneralControls();
+                 // What the dialog shows is not known to be on the device: it stays an edit to send.
+                 if (!written.failed().isEmpty() || !unread.isEmpty())
+                     markEdited();
+             },
+         .report =
+             [&](const CpWriteResults &written) {
+                 ReportFailedCpWrites(notWritten);
+                 ReportLeftOutCps(written.leftOut());
+             }});
 }
 
 void CpSetLightController::FetchCPs() { FetchCpSet(cpSet()); }

@@ -35,26 +35,6 @@ namespace {
 // it is as wide as the dialog less 60 twips. The transfers write their own status texts.
 constexpr TransferScope::Layout kTransferLayout{2800, 60, false};
 
-forms::ListView &commandList() { return frmMain().ctl<forms::ListView>(QStringLiteral("lvwLatestCommand")); }
-
-// One row per channel with its number, and the columns sized to the list.
-void addCommandRows()
-{
-    forms::ListView &list = commandList();
-    for (int k = 0; k < kChannelCount; ++k) {
-        auto row = list.listItems().add();
-        row->text = QString::number(k + 1);
-        row->changed();
-        gChannelRow()[size_t(k)] = row;
-    }
-    const float width = list.width();
-    const float widths[] = {450, width / 2 - 500, width / 2 - 450, 400};
-    for (int c = 0; c < 4; ++c) {
-        list.columnHeaders()[c + 1].width = widths[c];
-        list.columnHeaders()[c + 1].changed();
-    }
-}
-
 // The critical-stop message over a refused send or save of an invalid group.
 void refuseInvalidGroup(int16_t textId)
 {
@@ -68,7 +48,7 @@ void DumbrelDevice::Display()
         beginDisplay(f);
         // The system refusing the mode property is no error: the dialog runs without live commands.
         f.step(3, [&] { gOnLine = VbBool::fromBool(systemModeZeroTaken()); });
-        f.step(4, [&] { addCommandRows(); });
+        f.step(4, [&] { addCommandRows(gChannelRow(), 500, 400); });
         f.step(6, [&] {
             gDisplayBusy = VbTrue;
             frmLNS().lns_OnNetworkVariableUpdate = [](int32_t tag, const QString &, const ObjectRef &) {

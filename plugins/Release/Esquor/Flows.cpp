@@ -126,34 +126,18 @@ void EsquorDevice::ReadParameters()
 
 void EsquorDevice::WriteParameters()
 {
-    CpWriteResults written;
-    traced(frmMainProcedure("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
-        bool valid = true;
-        f.step(1, [&] { valid = CheckValues().isTrue(); });
-        if (!valid)
-            f.leave();
-        // The dialog, the pointer and the mode property come back on every way out.
-        TransferScope busy(kTransferLayout);
-        SystemModeBracket mode;
-        const bool bracket = sensor().gReflectionCpFound.isTrue();
-        f.step(2, [&] { busy.hourglass(); });
-        if (bracket) {
-            f.step(3, [&] { mode.keep(); });
-            f.step(3, [&] { mode.set(); });
-        }
-        f.step(4, [&] { busy.show(gLoadResString(1500, 1)); });
-        f.step(5, [&] { written = WriteSettings(boxHasText(kFieldCalibrationBox), boxHasText(kFactoryCalibrationBox)); });
-        f.step(6, [&] {
-            frmMain().setStatusText(gLoadResString(1501, 2));
-            esquor::ReadSettings();
-            SetGeneralControls();
-        });
-        f.step(7, [&] { busy.end(); });
-        mode.restore();
-    });
-    // After the read-back: what the device did not take stays an edit to send; then the CPs left
-    // out because their values were not read are named.
-    written.reportAfterReadBack();
+    qor::framework::WriteParameters(
+        *this, kTransferLayout,
+        {.modeBracket = sensor().gReflectionCpFound.isTrue(),
+         .writeSettings = [] { return esquor::WriteSettings(boxHasText(kFieldCalibrationBox), boxHasText(kFactoryCalibrationBox)); },
+         .readBack =
+             [this](const CpWriteResults &) {
+                 esquor::ReadSettings();
+                 SetGeneralControls();
+             },
+         // What the device did not take stays an edit to send; then the CPs left out because their
+         // values were not read are named.
+         .report = [](const CpWriteResults &written) { written.reportAfterReadBack(); }});
 }
 
 namespace {

@@ -33,27 +33,6 @@ constexpr DispId kDeviceCall38 = 38;
 // While a transfer runs the status panel stands beside the progress bar; afterwards it is as wide
 // as the dialog less 60 twips. ReadSettings and WriteSettings write the status texts.
 constexpr TransferScope::Layout kTransferLayout{2800, 60, false};
-
-forms::ListView &commandList() { return frmMain().ctl<forms::ListView>(QStringLiteral("lvwLatestCommand")); }
-
-// Rows "1" and "2", and the column widths that share the list's width.
-void addCommandRows()
-{
-    forms::ListView &list = commandList();
-    for (int i = 0; i < kButtonCount; ++i) {
-        auto row = list.listItems().add();
-        row->text = QString::number(i + 1);
-        row->changed();
-        gButtonRow()[size_t(i)] = row;
-    }
-    const float half = list.width() / 2;
-    const float widths[] = {450, half - 590, half - 450, 510};
-    for (int c = 0; c < 4; ++c) {
-        forms::ColumnHeader &column = list.columnHeaders()[c + 1];
-        column.width = widths[c];
-        column.changed();
-    }
-}
 } // namespace
 
 void GorvathDevice::Display()
@@ -62,7 +41,7 @@ void GorvathDevice::Display()
     ScopeGuard notBusy([] { gDisplayBusy = VbFalse; });
     traced(frmMainProcedure("Display", "Public Sub Display()"), [&](auto &f) {
         beginDisplay(f);
-        f.step(3, [&] { addCommandRows(); });
+        f.step(3, [&] { addCommandRows(gButtonRow(), 590, 510); });
         // The system refusing the mode property is no error: the dialog runs without live values.
         f.step(5, [&] { gOnLine = VbBool::fromBool(systemModeZeroTaken()); });
         f.step(6, [&] {
