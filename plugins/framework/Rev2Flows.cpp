@@ -12,8 +12,15 @@
 
 #include "Qor_SplScr.h"
 #include "forms/Buttons.h"
+#include "forms/ProgressBar.h"
 
 namespace qor::framework::rev2 {
+
+void hideProgressBar()
+{
+    frmMain().ProgressBar().setVisible(false);
+    setStatusPanelWidth(frmMain().width() - 60);
+}
 
 void localiseDialog()
 {

@@ -17,6 +17,10 @@ namespace qor::framework::rev2 {
 // bar at 100, the pages filled, the splash window hidden, the dialog shown modeless.
 void endDisplay(Frame<void> &f, int16_t first, MainDialogHooks &device, const std::function<void()> &readSettings);
 
+// The dialog between transfers: its progress bar hidden, panel 1 of the status bar as wide as the
+// dialog less 60 twips.
+void hideProgressBar();
+
 // The dialog's controls, menu and command buttons in the program's language; the dialog's own load
 // leaves them to Display.
 void localiseDialog();

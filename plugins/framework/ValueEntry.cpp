@@ -93,10 +93,11 @@ void StepTextBoxValue(forms::TextBox &Box, double Min, double Max, VbBool Up, do
     Box.setText(rt::formatFixed(next, decimalsOf(Format)).trimmed());
 }
 
-void markBoxesInvalid(const std::vector<int16_t> &boxes)
+VbBool reportInvalidBoxes(const std::vector<int16_t> &boxes)
 {
     for (int16_t box : boxes)
         frmMain().TextBox(box).setForeColor(kRed);
+    return reportCheckedValues(!boxes.empty());
 }
 
 VbBool reportCheckedValues(bool anyInvalid)

@@ -46,10 +46,9 @@ void BelrixDevice::SetGeneralControls()
 VbBool BelrixDevice::CheckValues()
 {
     const std::vector<int16_t> invalid = invalidBoxes(CpMirrorVar());
-    markBoxesInvalid(invalid);
     // Every send and save carries a divider of 1, whatever the device held.
     CpMirrorVar().GainDivider = 1;
-    return reportCheckedValues(!invalid.empty());
+    return reportInvalidBoxes(invalid);
 }
 
 void BelrixDevice::StepControl(int16_t Index, VbBool Up)

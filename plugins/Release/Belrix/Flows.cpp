@@ -47,10 +47,7 @@ void BelrixDevice::Display()
         // The system refusing the mode property is no error: the dialog runs without live values.
         f.step(4, [&] { gOnLine = VbBool::fromBool(systemModeZeroTaken()); });
         f.step(5, [&] { FetchCPs(); });
-        f.step(6, [&] {
-            frmMain().ProgressBar().setVisible(false);
-            setStatusPanelWidth(frmMain().width() - 60);
-        });
+        f.step(6, [&] { rev2::hideProgressBar(); });
         f.step(7, [&] {
             if (!gOnLine.isTrue())
                 return;

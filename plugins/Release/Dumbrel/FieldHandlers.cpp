@@ -97,9 +97,7 @@ void DumbrelDevice::SetGeneralControls()
 
 VbBool DumbrelDevice::CheckValues()
 {
-    const std::vector<int16_t> invalid = invalidBoxes(CpMirrorVar());
-    markBoxesInvalid(invalid);
-    return reportCheckedValues(!invalid.empty());
+    return reportInvalidBoxes(invalidBoxes(CpMirrorVar()));
 }
 
 void DumbrelDevice::StepControl(int16_t Index, VbBool Up)

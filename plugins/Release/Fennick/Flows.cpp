@@ -120,10 +120,7 @@ void FennickDevice::Display()
         NodeBinding &n = node();
         beginDisplay(f);
         f.step(3, [&] { FetchCPs(); });
-        f.step(4, [&] {
-            frmMain().ProgressBar().setVisible(false);
-            frmMain().StatusBar().panels()[1].put(QStringLiteral("Width"), Variant(double(frmMain().width() - 60)));
-        });
+        f.step(4, [&] { rev2::hideProgressBar(); });
         // The pages in tab order: LED functions, emergency state, location; the design sizes
         // serve while the LED page is there.
         const bool led = n.gLedFunctionFound.isTrue(), emergency = n.gEmergencyStateFound.isTrue();

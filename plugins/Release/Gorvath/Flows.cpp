@@ -52,10 +52,7 @@ void GorvathDevice::Display()
         });
         f.step(7, [&] { gCommandText() = loadCommandTexts(); });
         f.step(8, [&] { FetchCPs(); });
-        f.step(9, [&] {
-            frmMain().ProgressBar().setVisible(false);
-            setStatusPanelWidth(frmMain().width() - 60);
-        });
+        f.step(9, [&] { rev2::hideProgressBar(); });
         rev2::endDisplay(f, 10, *this, [] { gorvath::ReadSettings(1); });
     });
 }

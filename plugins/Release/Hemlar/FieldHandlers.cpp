@@ -93,9 +93,7 @@ void HemlarDevice::SetGeneralControls()
 
 VbBool HemlarDevice::CheckValues()
 {
-    const std::vector<int16_t> invalid = invalidBoxes(CpMirrorVar());
-    markBoxesInvalid(invalid);
-    return reportCheckedValues(!invalid.empty());
+    return reportInvalidBoxes(invalidBoxes(CpMirrorVar()));
 }
 
 void HemlarDevice::StepControl(int16_t Index, VbBool Up)
