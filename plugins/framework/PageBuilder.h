@@ -17,7 +17,6 @@ namespace qor::framework {
 
 class frmMain_Form;
 
-
 struct PageGrid {
     float labelLeft = 150, boxLeft = 2000, upDownLeft = 2800, unitLeft = 3150;
     float boxWidth = 700, boxHeight = 285, textHeight = 195, row = 450, optionRow = 330;

@@ -141,24 +141,6 @@ inline constexpr RetrieveSteps kRetrieve{RetrieveSteps::Check::BeforeRefill, tru
 void RetrieveParameters(MainDialogHooks &device, const RetrieveSteps &steps, TransferScope::Layout layout,
                         const std::function<void()> &readSettings);
 
-class CpWriteResults;
-
-// What a first-revision device's send is made of: whether the writes run inside the system's mode
-// bracket, the writes, the read-back (after text 1501 part 2; it refills the pages) and what is
-// reported once the dialog is usable again.
-struct FirstRevisionSend {
-    bool modeBracket = true;
-    std::function<CpWriteResults()> writeSettings;
-    std::function<void(const CpWriteResults &)> readBack;
-    std::function<void(const CpWriteResults &)> report;
-};
-
-// The send of a first-revision device (WriteParameters), traced as frmMain's: nothing when the
-// device's check fails; else hourglass, the mode property at 1 (with `modeBracket`), text 1500 with
-// the dialog busy as `layout` says, the writes, the read-back, and the dialog usable again and the
-// mode given back on every way out, before the report.
-void WriteParameters(MainDialogHooks &device, TransferScope::Layout layout, const FirstRevisionSend &send);
-
 // What became of one CP in a send: written; its write failed; or left out, since its field is
 // unread (UnreadFields) and sending it would overwrite the device's own value with a guess.
 enum class CpWrite { Written, Failed, LeftOut };
@@ -194,6 +176,22 @@ private:
     QStringList m_failed;
     QStringList m_leftOut;
 };
+
+// What a first-revision device's send is made of: whether the writes run inside the system's mode
+// bracket, the writes, the read-back (after text 1501 part 2; it refills the pages) and what is
+// reported once the dialog is usable again.
+struct FirstRevisionSend {
+    bool modeBracket = true;
+    std::function<CpWriteResults()> writeSettings;
+    std::function<void(const CpWriteResults &)> readBack;
+    std::function<void(const CpWriteResults &)> report;
+};
+
+// The send of a first-revision device (WriteParameters), traced as frmMain's: nothing when the
+// device's check fails; else hourglass, the mode property at 1 (with `modeBracket`), text 1500 with
+// the dialog busy as `layout` says, the writes, the read-back, and the dialog usable again and the
+// mode given back on every way out, before the report.
+void WriteParameters(MainDialogHooks &device, TransferScope::Layout layout, const FirstRevisionSend &send);
 
 // Once the device was found, the dialog's caption names it: "<device> / <LonMark object>".
 void showDeviceCaption();

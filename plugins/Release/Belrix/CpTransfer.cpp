@@ -31,7 +31,6 @@ const char *const kNames[kCpCount] = {"minDeltaTemp", "minSendTime", "maxSendTim
 
 ObjectRef &cp(Cp c) { return gCps()[size_t(c)]; }
 
-
 QString tabString(int32_t value)
 {
     int16_t bytes = kWordBytes;

@@ -41,7 +41,6 @@ struct Range {
 };
 const Range kChecks[] = {{&ChannelRecord::DimSpeed, 0, 20000, 0}, {&ChannelRecord::SwitchOffTimer, 0, 36000, 5}};
 
-
 void splashProgress(int16_t value) { library(plugIn().gSplScr).QorSplashProgressBarValue(value); }
 
 // The device's object that registration entry `entry` names for the device's template.

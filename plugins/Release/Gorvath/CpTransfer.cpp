@@ -34,7 +34,6 @@ const QString kModule = QStringLiteral("M_PlugIn");
 const char *const kNames[kCpCount] = {"DimSpeed", "SwitchOffTimer", "ToggleSwitch"};
 constexpr int16_t kLength[kCpCount] = {2, 2, 1};
 
-
 // The record field of a CP of push button i.
 int32_t &field(int i, Cp c)
 {
