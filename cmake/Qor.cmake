@@ -85,3 +85,124 @@ function(qor_plugin_strings program)
   endforeach()
   set(${program}_STRINGS_QRC ${out}/strings.qrc CACHE INTERNAL "The string table resource of ${program}")
 endfunction()
+
+# The ten libraries a plug-in program creates by name at run time: built with it rather than linked.
+set(QOR_PLUGIN_LIBRARIES Qor_StringUtility Qor_WindowsUtility Qor_IniFile Qor_FileUtility Qor_KeyboardUtility
+  Qor_ErrorManager Qor_SplashScreen Qor_AboutWindow Qor_LcaRegistry Qor_LcaDevTemp)
+
+# qor_plugin_program(<Program> CLASS_ID <class identity> [SETTINGS] [X_TESTS <gtest filter>])
+# A plug-in program built from its folder (plugins/Release/<Program>, the caller's); <p> is the
+# program's name in lower case, <P> in upper case:
+#   <p>_settings     with SETTINGS: <Program>Settings.cpp alone (names, header, revision, splash,
+#                    dialog frame), for code that compares the programs without their device code
+#   <p>_device       every other *.cpp but main.cpp: the device code on the framework
+#   bin/             the files the program finds in its folder: <Program>.ini, <Program>.html and
+#                    every *.xif and *.xfb (a pair per device template)
+#   <p>_testsupport  where testsupport/*.cpp exist: the program on its demo device in-process, for
+#                    its tests and benchmarks (<P>_DEMO_DEVICE names demo/device.conf)
+#   <Program>_tests  tests/*.cpp with the program's resources; <P>_SOURCE_DIR and <P>_BIN_DIR name
+#                    its folder and bin/. They create the ten libraries and the error manager's
+#                    dialog by name and read the service file, so they are built first. X_TESTS
+#                    runs the cases it names once more on an X display (qor_add_x_tests).
+#   <Program>        main.cpp with <Program>.qrc, its service file (<Program>_service_file) and its
+#                    string table (resources/strings.txt after the framework's, qor_plugin_strings)
+#   e2e/             added where it has a CMakeLists.txt (qor_plugin_e2e_tests)
+# QOR_PLUGIN_PROGRAMS (a global property) lists the programs in the order they were added.
+function(qor_plugin_program program)
+  cmake_parse_arguments(ARG "SETTINGS" "CLASS_ID;X_TESTS" "" ${ARGN})
+  if(NOT ARG_CLASS_ID OR ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "qor_plugin_program(${program}) needs CLASS_ID and takes SETTINGS and X_TESTS besides")
+  endif()
+  string(TOLOWER ${program} p)
+  string(TOUPPER ${program} P)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  set(bin ${CMAKE_BINARY_DIR}/bin)
+  set_property(GLOBAL APPEND PROPERTY QOR_PLUGIN_PROGRAMS ${program})
+  set_property(GLOBAL PROPERTY QOR_PLUGIN_${program}_CLASS_ID ${ARG_CLASS_ID})
+
+  file(GLOB device_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(FILTER device_sources EXCLUDE REGEX "/main\\.cpp$")
+  set(device_links qorframework qorsystem qorforms)
+  if(ARG_SETTINGS)
+    add_library(${p}_settings STATIC ${dir}/${program}Settings.cpp)
+    target_include_directories(${p}_settings PUBLIC ${dir})
+    target_link_libraries(${p}_settings PUBLIC qorframework)
+    list(FILTER device_sources EXCLUDE REGEX "/${program}Settings\\.cpp$")
+    list(PREPEND device_links ${p}_settings)
+  endif()
+  add_library(${p}_device STATIC ${device_sources})
+  target_include_directories(${p}_device PUBLIC ${dir})
+  target_link_libraries(${p}_device PUBLIC ${device_links})
+
+  file(GLOB interface_files CONFIGURE_DEPENDS ${dir}/*.xif ${dir}/*.xfb)
+  foreach(f IN ITEMS ${dir}/${program}.ini ${dir}/${program}.html LISTS interface_files)
+    cmake_path(GET f FILENAME name)
+    configure_file(${f} ${bin}/${name} COPYONLY)
+  endforeach()
+
+  add_executable(${program} ${dir}/main.cpp ${dir}/${program}.qrc)
+  target_link_libraries(${program} PRIVATE ${p}_device)
+  add_dependencies(${program} ${QOR_PLUGIN_LIBRARIES})
+  qor_plugin_service_file(${program} ${ARG_CLASS_ID})
+
+  set(test_links ${p}_device qor_plugin_testsupport)
+  file(GLOB support_sources CONFIGURE_DEPENDS ${dir}/testsupport/*.cpp)
+  if(support_sources)
+    add_library(${p}_testsupport STATIC ${support_sources})
+    target_include_directories(${p}_testsupport PUBLIC ${dir}/testsupport)
+    target_link_libraries(${p}_testsupport PUBLIC ${test_links})
+    target_compile_definitions(${p}_testsupport PRIVATE ${P}_DEMO_DEVICE="${dir}/demo/device.conf")
+    add_dependencies(${p}_testsupport ${QOR_PLUGIN_LIBRARIES})
+    set(test_links ${p}_testsupport)
+  endif()
+  qor_add_tests(${program}_tests LIBS ${test_links} SOURCES ${dir}/${program}.qrc)
+  if(TARGET ${program}_tests)
+    target_include_directories(${program}_tests PRIVATE ${CMAKE_SOURCE_DIR}/plugins/framework/tests
+      ${CMAKE_SOURCE_DIR}/plugins/DLLs/testsupport)
+    target_compile_definitions(${program}_tests PRIVATE ${P}_SOURCE_DIR="${dir}" ${P}_BIN_DIR="${bin}")
+    add_dependencies(${program}_tests ${QOR_PLUGIN_LIBRARIES} ${program}_service_file)
+    if(ARG_X_TESTS)
+      qor_add_x_tests(${program}_tests "${ARG_X_TESTS}")
+    endif()
+  endif()
+
+  qor_plugin_strings(${program} PREFIX ${program} STRINGS resources/strings.txt TARGETS ${program} ${program}_tests)
+
+  if(EXISTS ${dir}/e2e/CMakeLists.txt)
+    add_subdirectory(${dir}/e2e)
+  endif()
+endfunction()
+
+# qor_plugin_e2e_tests(<Program>)
+# A plug-in program end to end across processes, from its e2e folder (the caller's): the real
+# network tool opens the real program's dialog on its demo device, so the tests
+# (<Program>_e2e_tests, from tests/*.cpp) depend on the program, its service file and the tool, and
+# share the program's bus name: they run one at a time. <P>_DEMO_DEVICE names demo/device.conf.
+# Where the folder has *.cpp of its own, they become <p>_process_support: the program driven across
+# processes, for the tests and the cross-process benchmarks.
+function(qor_plugin_e2e_tests program)
+  get_property(class_id GLOBAL PROPERTY QOR_PLUGIN_${program}_CLASS_ID)
+  if(NOT class_id)
+    message(FATAL_ERROR "qor_plugin_e2e_tests(${program}): the program is not added (qor_plugin_program)")
+  endif()
+  string(TOLOWER ${program} p)
+  string(TOUPPER ${program} P)
+  set(demo_device ${P}_DEMO_DEVICE="${CMAKE_CURRENT_SOURCE_DIR}/../demo/device.conf")
+  set(starts ${program} ${program}_service_file qor-nettool)
+
+  set(test_links qor_plugin_testsupport)
+  file(GLOB support_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(support_sources)
+    add_library(${p}_process_support STATIC ${support_sources})
+    target_include_directories(${p}_process_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${p}_process_support PUBLIC ${test_links})
+    target_compile_definitions(${p}_process_support PRIVATE ${demo_device})
+    add_dependencies(${p}_process_support ${starts})
+    set(test_links ${p}_process_support)
+  endif()
+  qor_add_tests(${program}_e2e_tests LIBS ${test_links} PROPERTIES RESOURCE_LOCK ${class_id})
+  if(TARGET ${program}_e2e_tests)
+    target_compile_definitions(${program}_e2e_tests PRIVATE ${demo_device})
+    add_dependencies(${program}_e2e_tests ${starts})
+  endif()
+endfunction()

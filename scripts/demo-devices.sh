@@ -46,6 +46,7 @@ read_device() {
       block) dev_block="$value" ;;
       pictures) dev_pictures="$value" ;;
       cp.?*) dev_cps+=("${key#cp.}=$value") ;;
+      bench.?*) ;; # read by the cross-process benchmark alone
       *) echo "$file:$n: unknown key \"$key\"" >&2; return 1 ;;
     esac
   done <"$file"

@@ -98,13 +98,15 @@ TEST_F(DemoNetworkTest, TheNetworkToolBuildsTheSameNetworkForTheProgramsAcrossPr
 TEST_F(DemoNetworkTest, ADeviceDescriptionIsReadWithItsValuesAndRefusedWithWhatIsWrong)
 {
     const QByteArray good = "# the sensor\nprogram=SensorPlugIn\nclass = SensorPlugIn.Application\nxif=sensor.xif\n"
-                            "template=Sensor\nsubsystem=Floor 2\ndevice=Sensor 1\nblock=Sensor\ncp.Threshold=0 9\ncp.Mode=1\n";
+                            "template=Sensor\nsubsystem=Floor 2\ndevice=Sensor 1\nblock=Sensor\ncp.Threshold=0 9\ncp.Mode=1\n"
+                            "bench.live.nv=nvoLevel\n";
     QString error;
     const DeviceDescription d = readDeviceDescription(write("good.conf", good), &error);
     EXPECT_EQ(error, "");
     EXPECT_EQ(d.classId, "SensorPlugIn.Application");
     EXPECT_EQ(d.subsystem, "Floor 2");
     EXPECT_EQ(d.cps, (QList<QPair<QString, QString>>{{"Threshold", "0 9"}, {"Mode", "1"}}));
+    EXPECT_EQ(d.bench, (QList<QPair<QString, QString>>{{"live.nv", "nvoLevel"}}));
     EXPECT_EQ(d.configurePath(), "Demo/System/Floor 2/Sensor 1/Sensor");
     EXPECT_EQ(d.xifPath(), QCoreApplication::applicationDirPath() + "/sensor.xif");
 
@@ -114,8 +116,8 @@ TEST_F(DemoNetworkTest, ADeviceDescriptionIsReadWithItsValuesAndRefusedWithWhatI
     };
     const Case cases[] = {
         {QByteArray(good).replace("block=Sensor\n", ""), "bad.conf: \"block\" is missing"},
-        {good + "colour=red\n", "bad.conf:11: unknown key \"colour\""},
-        {good + "cp.Threshold 0 9\n", "bad.conf:11: not key=value"},
+        {good + "colour=red\n", "bad.conf:12: unknown key \"colour\""},
+        {good + "cp.Threshold 0 9\n", "bad.conf:12: not key=value"},
     };
     for (const Case &c : cases) {
         readDeviceDescription(write("bad.conf", c.text), &error);

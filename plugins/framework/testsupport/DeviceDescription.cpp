@@ -45,6 +45,8 @@ DeviceDescription readDeviceDescription(const QString &path, QString *error)
                 problem = QStringLiteral("%1:%2: not key=value").arg(path).arg(i + 1);
             else if (key.startsWith(QLatin1String("cp.")) && key.size() > 3)
                 d.cps.append({key.mid(3), value});
+            else if (key.startsWith(QLatin1String("bench.")) && key.size() > 6)
+                d.bench.append({key.mid(6), value});
             else if (const qsizetype k = keys.indexOf(key); k >= 0)
                 *fields[k] = value;
             else

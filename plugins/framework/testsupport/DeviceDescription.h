@@ -22,6 +22,9 @@
 //                                             dialog's pages for the demo
 //     cp.DefaultOn=0 80                       optional, any number: a CP's raw value (decimal
 //                                             bytes, as "qor-nettool cp-set" takes it)
+//     bench.<name>=<value>                    optional, any number: what the cross-process
+//                                             benchmark drives in the dialog (bench/plugins/
+//                                             DialogDrive.h says which names and what they mean)
 //
 // scripts/demo-network and scripts/demo read the same file.
 namespace plugintest {
@@ -36,6 +39,7 @@ struct DeviceDescription {
     QString block;
     QString pictures;
     QList<QPair<QString, QString>> cps; // name, raw value, in the file's order
+    QList<QPair<QString, QString>> bench = {}; // "bench." keys without it, value, in the file's order
 
     // The block as "qor-nettool configure" names it: "Demo/<system>/<subsystem>/<device>/<block>".
     QString configurePath(const QString &system = QStringLiteral("System")) const;

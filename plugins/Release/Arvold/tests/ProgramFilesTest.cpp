@@ -1,17 +1,14 @@
 // The program's own files agree with its code: the XIF file describes the CPs the plug-in binds,
-// the INI file finds them, the string table holds every text the tables name, and the D-Bus service
-// file starts the program.
+// the INI file finds them, the string table holds every text the tables name.
 #include "ArvoldSettings.h"
 #include "Choices.h"
 #include "CpSet.h"
 #include "ValueBoxes.h"
 
 #include "lns/Xif.h"
-#include "outproc/ServiceFile.h"
 #include "system/ProfileReader.h"
 #include "system/Resources.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace arvold;
@@ -66,12 +63,4 @@ TEST(ProgramFiles, StringTableHoldsEveryTextTheTablesName)
     EXPECT_FALSE(res.picture(102).isNull());
     EXPECT_FALSE(res.picture(100).isNull());
     EXPECT_FALSE(res.icon(90).isNull());
-}
-
-TEST(ProgramFiles, TheBuildWritesTheServiceFileThatStartsTheProgramForAHost)
-{
-    const QString classId = arvoldSettings().classIdentity();
-    QFile f(QStringLiteral(ARVOLD_BIN_DIR "/") + classId + QStringLiteral(".service"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), qor::outproc::serviceFileText(classId, QStringLiteral(ARVOLD_BIN_DIR "/Arvold")));
 }

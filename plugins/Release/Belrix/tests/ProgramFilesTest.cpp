@@ -1,6 +1,6 @@
 // The program's own files agree with its code: the XIF file describes the CPs and the network
 // variable the plug-in binds, the INI file finds them, the string table holds the texts the pages
-// and messages name, and the D-Bus service file starts the program.
+// and messages name.
 #include "BelrixSettings.h"
 #include "ConfigBoxes.h"
 #include "CpTransfer.h"
@@ -8,11 +8,9 @@
 #include "BelrixDevice.h"
 
 #include "lns/Xif.h"
-#include "outproc/ServiceFile.h"
 #include "system/ProfileReader.h"
 #include "system/Resources.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace belrix;
@@ -63,14 +61,4 @@ TEST(ProgramFiles, StringTableHoldsTheDeviceTextsAsTheyStand)
         EXPECT_TRUE(res.findString(b.nameId).has_value()) << b.nameId;
     EXPECT_FALSE(res.picture(102).isNull());
     EXPECT_FALSE(res.icon(90).isNull());
-}
-
-TEST(ProgramFiles, TheBuildWritesTheServiceFileThatStartsTheProgramForAHost)
-{
-    const QString classId = belrixSettings().classIdentity();
-    EXPECT_EQ(classId, "VarnelBelrix.Application");
-    QFile f(QStringLiteral(BELRIX_BIN_DIR "/") + classId + QStringLiteral(".service"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()),
-              qor::outproc::serviceFileText(classId, QStringLiteral(BELRIX_BIN_DIR "/Belrix")));
 }

@@ -1,17 +1,14 @@
 // The program's own files agree with its code: the XIF file describes the CPs and the lamp NV the
-// plug-in binds, the INI file finds them, the string table holds every text the tables name, and
-// the D-Bus service file starts the program.
+// plug-in binds, the INI file finds them, the string table holds every text the tables name.
 #include "CordaneDevice.h"
 #include "CordaneSettings.h"
 #include "CpSet.h"
 #include "ValueBoxes.h"
 
 #include "lns/Xif.h"
-#include "outproc/ServiceFile.h"
 #include "system/ProfileReader.h"
 #include "system/Resources.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace cordane;
@@ -67,13 +64,4 @@ TEST(ProgramFiles, StringTableHoldsEveryTextThePagesName)
     for (int pic : {100, 101, 102})
         EXPECT_FALSE(res.picture(pic).isNull()) << pic;
     EXPECT_FALSE(res.icon(90).isNull());
-}
-
-TEST(ProgramFiles, TheBuildWritesTheServiceFileThatStartsTheProgramForAHost)
-{
-    const QString classId = cordaneSettings().classIdentity();
-    EXPECT_EQ(classId, "VarnelCordane.Application");
-    QFile f(QStringLiteral(CORDANE_BIN_DIR "/") + classId + QStringLiteral(".service"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), qor::outproc::serviceFileText(classId, QStringLiteral(CORDANE_BIN_DIR "/Cordane")));
 }

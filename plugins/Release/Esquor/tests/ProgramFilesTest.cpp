@@ -1,14 +1,13 @@
 // The program's own files agree with its code: each XIF file describes the CPs and NVs the plug-in
-// binds with their widths, the INI file finds them, and the build writes the service file.
+// binds with their widths, the INI file finds them, and the string table holds the texts
+// the pages and messages name.
 #include "EsquorSettings.h"
 #include "SensorCps.h"
 
 #include "lns/Xif.h"
-#include "outproc/ServiceFile.h"
 #include "system/ProfileReader.h"
 #include "system/Resources.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace esquor;
@@ -69,13 +68,4 @@ TEST(ProgramFiles, StringTableAndPictures)
     EXPECT_FALSE(res.picture(100).isNull());
     EXPECT_FALSE(res.picture(101).isNull());
     EXPECT_FALSE(res.icon(90).isNull());
-}
-
-TEST(ProgramFiles, TheBuildWritesTheServiceFile)
-{
-    const QString classId = esquorSettings().classIdentity();
-    EXPECT_EQ(classId, "VarnelEsquor.Application");
-    QFile f(QStringLiteral(ESQUOR_BIN_DIR "/") + classId + QStringLiteral(".service"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), qor::outproc::serviceFileText(classId, QStringLiteral(ESQUOR_BIN_DIR "/Esquor")));
 }

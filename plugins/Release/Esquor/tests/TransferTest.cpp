@@ -55,16 +55,16 @@ TEST(Esquor, DecPairToTabStringGivesTwoWordsMostSignificantByteFirst)
 
 TEST(Esquor, TheLayoutFollowsTheReflectionCpAndTheSecondTemplateExactly)
 {
-    const QString second = "9F:FF:F1:05:20:01:04:02";
+    const QString second = "9F:FF:F1:05:60:01:04:02";
     struct Case {
         bool found;
         const char *deviceId;
         Layout layout;
     } cases[] = {
-        {false, "9F:FF:F1:05:20:01:04:02", Layout::SiteCalibration},
-        {true, "9F:FF:F1:05:20:01:04:02", Layout::CompactConversionFactor},
-        {true, "9F:FF:F1:05:20:01:04:03", Layout::ConversionFactor},
-        {true, "9f:ff:f1:05:20:01:04:02", Layout::ConversionFactor}, // case counts
+        {false, "9F:FF:F1:05:60:01:04:02", Layout::SiteCalibration},
+        {true, "9F:FF:F1:05:60:01:04:02", Layout::CompactConversionFactor},
+        {true, "9F:FF:F1:05:60:01:04:03", Layout::ConversionFactor},
+        {true, "9f:ff:f1:05:60:01:04:02", Layout::ConversionFactor}, // case counts
     };
     for (const Case &c : cases)
         EXPECT_EQ(chooseLayout(c.found, c.deviceId, second), c.layout) << c.deviceId;

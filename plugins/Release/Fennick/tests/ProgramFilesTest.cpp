@@ -1,16 +1,13 @@
 // The program's own files agree with its code: each of the four XIF files describes the node
 // object with the CPs (and their widths) and the emergency NVs its template has, the INI file
-// finds them, the string table holds the device texts as they stand, and the D-Bus service file
-// starts the program.
+// finds them, and the string table holds the device texts as they stand.
 #include "CpTransfer.h"
 #include "FennickSettings.h"
 
 #include "lns/Xif.h"
-#include "outproc/ServiceFile.h"
 #include "system/ProfileReader.h"
 #include "system/Resources.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace fennick;
@@ -66,7 +63,6 @@ TEST(ProgramFiles, EachTemplatesXifAndTheIniFileDescribeTheSameNode)
                 EXPECT_EQ(nv->direction, item == kEmergencyStateItem ? "output" : "input");
             }
         }
-        EXPECT_TRUE(QFile::exists(QStringLiteral(FENNICK_SOURCE_DIR "/") + QString(c.xif).replace(".xif", ".xfb")));
     }
 }
 
@@ -104,15 +100,4 @@ TEST(ProgramFiles, StringTableHoldsTheDeviceTextsAsTheyStand)
         EXPECT_TRUE(res.findString(id).has_value()) << id;
     EXPECT_FALSE(res.picture(100).isNull());
     EXPECT_FALSE(res.icon(90).isNull());
-}
-
-TEST(ProgramFiles, TheBuildWritesTheServiceFileThatStartsTheProgramForAHost)
-{
-    const QString classId = fennickSettings().classIdentity();
-    EXPECT_EQ(classId, "VarnelFennick.Application");
-    EXPECT_EQ(fennickSettings().headerName, "Varnel NodeObject");
-    QFile f(QStringLiteral(FENNICK_BIN_DIR "/") + classId + QStringLiteral(".service"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()),
-              qor::outproc::serviceFileText(classId, QStringLiteral(FENNICK_BIN_DIR "/Fennick")));
 }

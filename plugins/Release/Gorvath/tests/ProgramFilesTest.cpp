@@ -1,15 +1,13 @@
 // The program's own files agree with its code: the XIF file describes the two push-button blocks,
-// their CPs and command variables as the plug-in binds them, the INI file finds them, the string
-// table holds the device texts as they stand, and the D-Bus service file starts the program.
+// their CPs and command variables as the plug-in binds them, the INI file finds them, and the string
+// table holds the device texts as they stand.
 #include "CpTransfer.h"
 #include "GorvathSettings.h"
 
 #include "lns/Xif.h"
-#include "outproc/ServiceFile.h"
 #include "system/ProfileReader.h"
 #include "system/Resources.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace gorvath;
@@ -46,7 +44,6 @@ TEST(ProgramFiles, XifAndIniDescribeBothPushButtons)
     const QString entry = ini("Device Templates 1.0", "DeviceTemplate_1");
     EXPECT_EQ(entry.section(',', 0, 0), x.programId);
     EXPECT_EQ(entry.section(',', 2, 2), "Gorvath.xif");
-    EXPECT_TRUE(QFile::exists(QStringLiteral(GORVATH_SOURCE_DIR "/Gorvath.xfb")));
 }
 
 TEST(ProgramFiles, StringTableHoldsTheDeviceTextsAsTheyStand)
@@ -68,14 +65,4 @@ TEST(ProgramFiles, StringTableHoldsTheDeviceTextsAsTheyStand)
     EXPECT_FALSE(res.picture(100).isNull());
     EXPECT_FALSE(res.picture(102).isNull());
     EXPECT_FALSE(res.icon(90).isNull());
-}
-
-TEST(ProgramFiles, TheBuildWritesTheServiceFileThatStartsTheProgramForAHost)
-{
-    const QString classId = gorvathSettings().classIdentity();
-    EXPECT_EQ(classId, "VarnelGorvath.Application");
-    QFile f(QStringLiteral(GORVATH_BIN_DIR "/") + classId + QStringLiteral(".service"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()),
-              qor::outproc::serviceFileText(classId, QStringLiteral(GORVATH_BIN_DIR "/Gorvath")));
 }

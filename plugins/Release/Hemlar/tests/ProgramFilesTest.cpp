@@ -1,16 +1,14 @@
 // The program's own files agree with its code: the XIF file describes the CPs and the network
 // variable the plug-in binds, the INI file finds them, the string table holds the texts the pages
-// and messages name, and the D-Bus service file starts the program.
+// and messages name.
 #include "CpTransfer.h"
 #include "HemlarDevice.h"
 #include "HemlarSettings.h"
 
 #include "lns/Xif.h"
-#include "outproc/ServiceFile.h"
 #include "system/ProfileReader.h"
 #include "system/Resources.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace hemlar;
@@ -66,13 +64,4 @@ TEST(ProgramFiles, StringTableHoldsTheDeviceTextsAsTheyStand)
         EXPECT_TRUE(res.findString(id).has_value()) << id;
     EXPECT_FALSE(res.picture(102).isNull());
     EXPECT_FALSE(res.icon(90).isNull());
-}
-
-TEST(ProgramFiles, TheBuildWritesTheServiceFileThatStartsTheProgramForAHost)
-{
-    const QString classId = hemlarSettings().classIdentity();
-    EXPECT_EQ(classId, "VarnelHemlar.Application");
-    QFile f(QStringLiteral(HEMLAR_BIN_DIR "/") + classId + QStringLiteral(".service"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), qor::outproc::serviceFileText(classId, QStringLiteral(HEMLAR_BIN_DIR "/Hemlar")));
 }

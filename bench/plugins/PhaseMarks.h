@@ -1,6 +1,6 @@
 #pragma once
 // What a program wrote into its phase log ($QOR_PHASE_LOG, runtime/PhaseLog.h), and the phases
-// of Arvold's start read from it.
+// of a plug-in program's start read from it.
 #include <QFile>
 #include <QString>
 #include <QStringList>
