@@ -34,6 +34,13 @@ inline double emptyProgramStart(const QStringList &arguments = {})
     return ms;
 }
 
+// Windows are drawn off-screen unless a display is there (call before the application is made).
+inline void offscreenWithoutDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 // The number of runs: the first argument when given, else `fallback`.
 inline int runsArgument(int argc, char **argv, int fallback) { return argc > 1 ? std::max(1, atoi(argv[1])) : fallback; }
 

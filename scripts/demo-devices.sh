@@ -1,4 +1,5 @@
-# Sourced by scripts/demo and scripts/demo-network (needs $here, the checkout's top folder).
+# Sourced by scripts/demo, scripts/demo-all and scripts/demo-network (needs $here, the checkout's
+# top folder).
 #
 # The demo devices come from the program folders: every plugins/Release/<Program> that holds a
 # demo/device.conf takes part, so that a new program folder that supplies one (beside its XIF file
@@ -34,8 +35,10 @@ read_device() {
       echo "$file:$n: not key=value" >&2
       return 1
     fi
-    key="$(echo "${line%%=*}" | xargs)"
-    value="$(echo "${line#*=}" | sed -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//')"
+    trim "${line%%=*}"
+    key="$REPLY"
+    trim "${line#*=}"
+    value="$REPLY"
     case "$key" in
       program) dev_program="$value" ;;
       class) dev_class="$value" ;;
@@ -59,6 +62,13 @@ read_device() {
   done
 }
 
+# trim <text>: the text without blanks at either end, in REPLY. (No subshell: the descriptions are
+# read many times, and a process per line makes that slow on a busy machine.)
+trim() {
+  REPLY="${1#"${1%%[![:space:]]*}"}"
+  REPLY="${REPLY%"${REPLY##*[![:space:]]}"}"
+}
+
 # contains <word> <words...>: whether the word is one of the words.
 contains() {
   local word="$1" w
@@ -67,4 +77,27 @@ contains() {
     [ "$w" = "$word" ] && return 0
   done
   return 1
+}
+
+# Notes that a newcomer can pass over: Qt's offscreen windows cannot be raised or hinted, Qt's
+# default for a missing runtime folder, and the session bus daemon's own start (a descriptor limit
+# it may not raise, the services it starts on demand). Everything else is shown.
+noise='^This plugin does not support |^QStandardPaths: XDG_RUNTIME_DIR|^dbus-daemon\[[0-9]+\]: \[session [^]]*\] (org\.freedesktop\.DBus\.Error\.AccessDenied: Failed to set fd limit|Activating service name=|Successfully activated service)'
+without_noise() { grep --line-buffered -Ev "$noise" || true; }
+
+# demo_environment <data folder>: what the demo's programs run with. Qt wants a private runtime
+# folder (without one it warns on every start); without a display the windows are offscreen; the
+# demo's buses look for services in a folder of the demo's own, not in the user's, where a program
+# started by hand from another build leaves its file.
+demo_environment() {
+  if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR="$1/runtime"
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+  fi
+  if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    export QT_QPA_PLATFORM=offscreen
+  fi
+  export XDG_DATA_HOME="$1/share"
+  mkdir -p "$XDG_DATA_HOME/dbus-1/services"
 }

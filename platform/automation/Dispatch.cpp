@@ -71,33 +71,7 @@ Variant DispatchObject::invoke(DispId id, InvokeKind kind, Args &args)
     auto it = m_members.find(id);
     if (it == m_members.end())
         raiseError(ErrNo::NotSupported);
-    Member &m = it->second;
-    switch (kind) {
-    case InvokeKind::Get:
-        if (m.get)
-            return m.get(args);
-        if (m.method)
-            return m.method(args);
-        break;
-    case InvokeKind::Method:
-        if (m.method)
-            return m.method(args);
-        if (m.get)
-            return m.get(args);
-        break;
-    case InvokeKind::Put:
-    case InvokeKind::PutRef: {
-        const Setter &set = (kind == InvokeKind::PutRef && m.putRef) ? m.putRef : m.put ? m.put : m.putRef;
-        if (!set || args.empty())
-            break;
-        Args index(args.begin(), args.end() - 1);
-        set(index, args.back());
-        std::copy(index.begin(), index.end(), args.begin());
-        return {};
-    }
-    }
-    raiseError(ErrNo::NotSupported, {},
-          QStringLiteral("Object doesn't support this property or method: %1").arg(m.name));
+    return invokeMember(it->second, kind, args);
 }
 
 DispatchObject::Member &DispatchObject::slot(DispId id, const QString &name)

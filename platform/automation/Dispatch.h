@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -58,6 +59,41 @@ public:
     // The default member with one argument: a collection's item by number or by name.
     Variant item(const Variant &key);
 };
+
+// How one member answers each kind of access: a get falls back to the method and a call to the
+// getter; a put uses the member's put (a putRef its putRef) and falls back to the other; any other
+// access raises 438. A table entry holds name, get, put, putRef and method; `self` goes first to
+// each of its functions (nothing for an object's own table, the object for a table its class
+// shares).
+template <class Entry, class... Self>
+Variant invokeMember(const Entry &m, InvokeKind kind, Args &args, Self &...self)
+{
+    switch (kind) {
+    case InvokeKind::Get:
+        if (m.get)
+            return m.get(self..., args);
+        if (m.method)
+            return m.method(self..., args);
+        break;
+    case InvokeKind::Method:
+        if (m.method)
+            return m.method(self..., args);
+        if (m.get)
+            return m.get(self..., args);
+        break;
+    case InvokeKind::Put:
+    case InvokeKind::PutRef: {
+        const auto &set = (kind == InvokeKind::PutRef && m.putRef) ? m.putRef : m.put ? m.put : m.putRef;
+        if (!set || args.empty())
+            break;
+        Args index(args.begin(), args.end() - 1);
+        set(self..., index, args.back());
+        std::copy(index.begin(), index.end(), args.begin());
+        return {};
+    }
+    }
+    raiseError(ErrNo::NotSupported, {}, QStringLiteral("Object doesn't support this property or method: %1").arg(m.name));
+}
 
 // A Dispatch whose members stand in a table that the derived class fills in its constructor.
 // Property getters and methods receive the argument list; setters receive the index arguments

@@ -18,11 +18,14 @@ CheckBox::CheckBox(Form &form, const QString &name, int16_t index, Control *cont
         raiseChanged(Click);
     });
     setWidget(m_box);
-    addWindowMembers();
-    addColorMembers(true, true);
-    addFontMember();
-    addCaptionMember([this] { return caption(); }, [this](const QString &c) { setCaption(c); });
-    addProp(Mid::Value, "Value", [this] { return Variant(m_value); }, [this](const Variant &v) { setValue(v.toInt16()); });
+    useMembers<CheckBox>([](auto &m) {
+        m.windowMembers();
+        m.colorMembers(true, true);
+        m.fontMember();
+        m.caption([](CheckBox &c) { return c.caption(); }, [](CheckBox &c, const QString &t) { c.setCaption(t); });
+        m.prop(Mid::Value, "Value", [](CheckBox &c) { return Variant(c.m_value); },
+               [](CheckBox &c, const Variant &v) { c.setValue(v.toInt16()); });
+    });
 }
 
 void CheckBox::setValue(int16_t v)
@@ -53,11 +56,14 @@ OptionButton::OptionButton(Form &form, const QString &name, int16_t index, Contr
             raiseChanged(Click);
     });
     setWidget(m_button);
-    addWindowMembers();
-    addColorMembers(true, true);
-    addFontMember();
-    addCaptionMember([this] { return caption(); }, [this](const QString &c) { setCaption(c); });
-    addProp(Mid::Value, "Value", [this] { return Variant(value()); }, [this](const Variant &v) { setValue(bool(v.toBool())); });
+    useMembers<OptionButton>([](auto &m) {
+        m.windowMembers();
+        m.colorMembers(true, true);
+        m.fontMember();
+        m.caption([](OptionButton &c) { return c.caption(); }, [](OptionButton &c, const QString &t) { c.setCaption(t); });
+        m.prop(Mid::Value, "Value", [](OptionButton &c) { return Variant(c.value()); },
+               [](OptionButton &c, const Variant &v) { c.setValue(bool(v.toBool())); });
+    });
 }
 
 bool OptionButton::value() const { return m_button->isChecked(); }
@@ -86,15 +92,19 @@ CommandButton::CommandButton(Form &form, const QString &name, int16_t index, Con
     m_button->setAutoDefault(false);
     QObject::connect(m_button, &QPushButton::clicked, m_button, [this] { raiseChanged(Click); });
     setWidget(m_button);
-    addWindowMembers();
-    addColorMembers(false, true);
-    addFontMember();
-    addCaptionMember([this] { return caption(); }, [this](const QString &c) { setCaption(c); });
-    addProp(Mid::Default, "Default", [this] { return Variant(m_default); }, [this](const Variant &v) { setDefault(bool(v.toBool())); });
-    addProp(Mid::Cancel, "Cancel", [this] { return Variant(m_cancel); }, [this](const Variant &v) { setCancel(bool(v.toBool())); });
-    addProp(Mid::Value, "Value", [] { return Variant(false); }, [this](const Variant &v) {
-        if (v.toBool())
-            press();
+    useMembers<CommandButton>([](auto &m) {
+        m.windowMembers();
+        m.colorMembers(false, true);
+        m.fontMember();
+        m.caption([](CommandButton &c) { return c.caption(); }, [](CommandButton &c, const QString &t) { c.setCaption(t); });
+        m.prop(Mid::Default, "Default", [](CommandButton &c) { return Variant(c.m_default); },
+               [](CommandButton &c, const Variant &v) { c.setDefault(bool(v.toBool())); });
+        m.prop(Mid::Cancel, "Cancel", [](CommandButton &c) { return Variant(c.m_cancel); },
+               [](CommandButton &c, const Variant &v) { c.setCancel(bool(v.toBool())); });
+        m.prop(Mid::Value, "Value", [](CommandButton &) { return Variant(false); }, [](CommandButton &c, const Variant &v) {
+            if (v.toBool())
+                c.press();
+        });
     });
 }
 

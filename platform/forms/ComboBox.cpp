@@ -24,32 +24,35 @@ ComboBox::ComboBox(Form &form, const QString &name, int16_t index, Control *cont
     QObject::connect(m_combo, QOverload<int>::of(&QComboBox::activated), m_combo, [this](int) { raiseChanged(Click); });
     setWidget(m_combo);
     setStyle(0);
-    addWindowMembers();
-    addColorMembers(true, true);
-    addFontMember();
-    addProp(Mid::Style, "Style", [this] { return Variant(m_style); });
-    addProp(Mid::Text, "Text", [this] { return Variant(text()); }, [this](const Variant &v) { setText(v.toString()); });
-    addProp(Mid::ListCount, "ListCount", [this] { return Variant(int16_t(listCount())); });
-    addProp(Mid::ListIndex, "ListIndex", [this] { return Variant(int16_t(listIndex())); },
-            [this](const Variant &v) { setListIndex(v.toInt32()); });
-    addProp(Mid::NewIndex, "NewIndex", [this] { return Variant(int16_t(m_newIndex)); });
-    auto indexArg = [](Args &a) {
-        if (a.empty())
-            raiseError(ErrNo::InvalidCall);
-        return a[0].toInt32();
-    };
-    addIndexedProp(Mid::List, "List", [this, indexArg](Args &a) { return Variant(list(indexArg(a))); },
-                   [this, indexArg](Args &a, const Variant &v) { setList(indexArg(a), v.toString()); });
-    addIndexedProp(Mid::ItemData, "ItemData", [this, indexArg](Args &a) { return Variant(itemData(indexArg(a))); },
-                   [this, indexArg](Args &a, const Variant &v) { setItemData(indexArg(a), v.toInt32()); });
-    addCall(Mid::AddItem, "AddItem", [this](Args &a) {
-        if (a.empty())
-            raiseError(ErrNo::InvalidCall);
-        addItem(a[0].toString(), a.size() > 1 && !a[1].isMissing() ? a[1].toInt32() : -1);
-        return Variant();
+    useMembers<ComboBox>([](auto &m) {
+        m.windowMembers();
+        m.colorMembers(true, true);
+        m.fontMember();
+        m.prop(Mid::Style, "Style", [](ComboBox &c) { return Variant(c.m_style); });
+        m.prop(Mid::Text, "Text", [](ComboBox &c) { return Variant(c.text()); },
+               [](ComboBox &c, const Variant &v) { c.setText(v.toString()); });
+        m.prop(Mid::ListCount, "ListCount", [](ComboBox &c) { return Variant(int16_t(c.listCount())); });
+        m.prop(Mid::ListIndex, "ListIndex", [](ComboBox &c) { return Variant(int16_t(c.listIndex())); },
+               [](ComboBox &c, const Variant &v) { c.setListIndex(v.toInt32()); });
+        m.prop(Mid::NewIndex, "NewIndex", [](ComboBox &c) { return Variant(int16_t(c.m_newIndex)); });
+        auto indexArg = [](Args &a) {
+            if (a.empty())
+                raiseError(ErrNo::InvalidCall);
+            return a[0].toInt32();
+        };
+        m.indexedProp(Mid::List, "List", [indexArg](ComboBox &c, Args &a) { return Variant(c.list(indexArg(a))); },
+                      [indexArg](ComboBox &c, Args &a, const Variant &v) { c.setList(indexArg(a), v.toString()); });
+        m.indexedProp(Mid::ItemData, "ItemData", [indexArg](ComboBox &c, Args &a) { return Variant(c.itemData(indexArg(a))); },
+                      [indexArg](ComboBox &c, Args &a, const Variant &v) { c.setItemData(indexArg(a), v.toInt32()); });
+        m.call(Mid::AddItem, "AddItem", [](ComboBox &c, Args &a) {
+            if (a.empty())
+                raiseError(ErrNo::InvalidCall);
+            c.addItem(a[0].toString(), a.size() > 1 && !a[1].isMissing() ? a[1].toInt32() : -1);
+            return Variant();
+        });
+        m.call(Mid::RemoveItem, "RemoveItem", [indexArg](ComboBox &c, Args &a) { c.removeItem(indexArg(a)); return Variant(); });
+        m.call(Mid::Clear, "Clear", [](ComboBox &c, Args &) { c.clear(); return Variant(); });
     });
-    addCall(Mid::RemoveItem, "RemoveItem", [this, indexArg](Args &a) { removeItem(indexArg(a)); return Variant(); });
-    addCall(Mid::Clear, "Clear", [this](Args &) { clear(); return Variant(); });
 }
 
 void ComboBox::setStyle(int16_t s)

@@ -9,21 +9,27 @@ namespace qor::forms {
 CommonDialog::CommonDialog(Form &form, const QString &name, int16_t index, Control *container)
     : Control(form, name, index, container, QStringLiteral("CommonDialog"))
 {
-    addPositionMembers();
-    auto text = [this](DispId id, const char *n, QString CommonDialog::*field) {
-        addProp(id, n, [this, field] { return Variant(this->*field); }, [this, field](const Variant &v) { this->*field = v.toString(); });
-    };
-    text(Mid::DialogTitle, "DialogTitle", &CommonDialog::dialogTitle);
-    text(Mid::Filter, "Filter", &CommonDialog::filter);
-    text(Mid::InitDir, "InitDir", &CommonDialog::initDir);
-    text(Mid::FileName, "FileName", &CommonDialog::fileName);
-    text(Mid::FileTitle, "FileTitle", &CommonDialog::fileTitle);
-    text(Mid::DefaultExt, "DefaultExt", &CommonDialog::defaultExt);
-    addProp(Mid::FilterIndex, "FilterIndex", [this] { return Variant(filterIndex); }, [this](const Variant &v) { filterIndex = v.toInt16(); });
-    addProp(Mid::Flags, "Flags", [this] { return Variant(flags); }, [this](const Variant &v) { flags = v.toInt32(); });
-    addProp(Mid::CancelError, "CancelError", [this] { return Variant(cancelError); }, [this](const Variant &v) { cancelError = bool(v.toBool()); });
-    addCall(Mid::ShowOpen, "ShowOpen", [this](Args &) { showOpen(); return Variant(); });
-    addCall(Mid::ShowSave, "ShowSave", [this](Args &) { showSave(); return Variant(); });
+    useMembers<CommonDialog>([](auto &m) {
+        m.positionMembers();
+        auto text = [&m](DispId id, const char *n, QString CommonDialog::*field) {
+            m.prop(id, n, [field](CommonDialog &c) { return Variant(c.*field); },
+                   [field](CommonDialog &c, const Variant &v) { c.*field = v.toString(); });
+        };
+        text(Mid::DialogTitle, "DialogTitle", &CommonDialog::dialogTitle);
+        text(Mid::Filter, "Filter", &CommonDialog::filter);
+        text(Mid::InitDir, "InitDir", &CommonDialog::initDir);
+        text(Mid::FileName, "FileName", &CommonDialog::fileName);
+        text(Mid::FileTitle, "FileTitle", &CommonDialog::fileTitle);
+        text(Mid::DefaultExt, "DefaultExt", &CommonDialog::defaultExt);
+        m.prop(Mid::FilterIndex, "FilterIndex", [](CommonDialog &c) { return Variant(c.filterIndex); },
+               [](CommonDialog &c, const Variant &v) { c.filterIndex = v.toInt16(); });
+        m.prop(Mid::Flags, "Flags", [](CommonDialog &c) { return Variant(c.flags); },
+               [](CommonDialog &c, const Variant &v) { c.flags = v.toInt32(); });
+        m.prop(Mid::CancelError, "CancelError", [](CommonDialog &c) { return Variant(c.cancelError); },
+               [](CommonDialog &c, const Variant &v) { c.cancelError = bool(v.toBool()); });
+        m.call(Mid::ShowOpen, "ShowOpen", [](CommonDialog &c, Args &) { c.showOpen(); return Variant(); });
+        m.call(Mid::ShowSave, "ShowSave", [](CommonDialog &c, Args &) { c.showSave(); return Variant(); });
+    });
 }
 
 void CommonDialog::show(bool save)

@@ -170,14 +170,9 @@ Control::Control(Form &form, const QString &name, int16_t index, Control *contai
     : m_form(&form), m_name(name), m_index(index), m_container(container), m_typeName(typeName),
       m_foreColor(int32_t(0x80000012)), m_backColor(int32_t(0x8000000F)), m_font(form.font()->clone())
 {
-    addProp(Mid::Name, "Name", [this] { return Variant(m_name); });
-    addProp(Mid::Index, "Index", [this] {
-        if (m_index < 0)
-            raiseError(343, {}, QStringLiteral("Object not an array"));
-        return Variant(m_index);
-    });
-    addProp(Mid::Tag, "Tag", [this] { return Variant(m_tag); }, [this](const Variant &v) { m_tag = v.toString(); });
-    addProp(Mid::Parent, "Parent", [this] { return Variant(); });
+    // The members every control has, until the kind gives its own table (useMembers).
+    static const ClassMembers common = commonMembers();
+    m_members = &common;
     m_fontSubscription = m_font->subscribe([this] { applyFont(); });
 }
 
@@ -188,11 +183,13 @@ Control::~Control()
         m_font->unsubscribe(m_fontSubscription);
 }
 
+std::optional<DispId> Control::memberId(const QString &name) const { return m_members->idOf(name); }
+
 Variant Control::invoke(DispId id, InvokeKind kind, Args &args)
 {
     if (!m_alive)
         raiseError(kObjectUnloaded, {}, QStringLiteral("Object was unloaded"));
-    return DispatchObject::invoke(id, kind, args);
+    return m_members->invoke(*this, id, kind, args);
 }
 
 void Control::setWidget(QWidget *w)
@@ -473,102 +470,96 @@ void Control::raiseMouse(int kind, int16_t button, int16_t shift, float x, float
 
 // Late-bound member groups.
 
-void Control::addProp(DispId id, const QString &name, std::function<Variant()> get,
-                      std::function<void(const Variant &)> set)
+ClassMembers Control::commonMembers()
 {
-    Setter s;
-    if (set)
-        s = [set](Args &, const Variant &v) { set(v); };
-    addProperty(id, name, [get](Args &) { return get(); }, s);
+    ClassMembers table;
+    MemberBuilder<Control> m(table);
+    m.prop(Mid::Name, "Name", [](Control &c) { return Variant(c.m_name); });
+    m.prop(Mid::Index, "Index", [](Control &c) {
+        if (c.m_index < 0)
+            raiseError(343, {}, QStringLiteral("Object not an array"));
+        return Variant(c.m_index);
+    });
+    m.prop(Mid::Tag, "Tag", [](Control &c) { return Variant(c.m_tag); }, [](Control &c, const Variant &v) { c.m_tag = v.toString(); });
+    m.prop(Mid::Parent, "Parent", [](Control &) { return Variant(); });
+    return table;
 }
 
-void Control::addIndexedProp(DispId id, const QString &name, std::function<Variant(Args &)> get,
-                             std::function<void(Args &, const Variant &)> set)
+void Control::addPositionMembers(MemberBuilder<Control> &m)
 {
-    addProperty(id, name, std::move(get), std::move(set));
+    m.prop(Mid::Left, "Left", [](Control &c) { return Variant(c.m_left); }, [](Control &c, const Variant &v) { c.setLeft(v.toSingle()); });
+    m.prop(Mid::Top, "Top", [](Control &c) { return Variant(c.m_top); }, [](Control &c, const Variant &v) { c.setTop(v.toSingle()); });
 }
 
-void Control::addCall(DispId id, const QString &name, Method fn)
+void Control::addSizeMembers(MemberBuilder<Control> &m)
 {
-    addMethod(id, name, std::move(fn));
-}
-
-void Control::addPositionMembers()
-{
-    addProp(Mid::Left, "Left", [this] { return Variant(m_left); }, [this](const Variant &v) { setLeft(v.toSingle()); });
-    addProp(Mid::Top, "Top", [this] { return Variant(m_top); }, [this](const Variant &v) { setTop(v.toSingle()); });
-}
-
-void Control::addSizeMembers()
-{
-    addProp(Mid::Width, "Width", [this] { return Variant(m_width); }, [this](const Variant &v) { setWidth(v.toSingle()); });
-    addProp(Mid::Height, "Height", [this] { return Variant(m_height); }, [this](const Variant &v) { setHeight(v.toSingle()); });
-    addCall(Mid::Move, "Move", [this](Args &a) {
+    m.prop(Mid::Width, "Width", [](Control &c) { return Variant(c.m_width); }, [](Control &c, const Variant &v) { c.setWidth(v.toSingle()); });
+    m.prop(Mid::Height, "Height", [](Control &c) { return Variant(c.m_height); }, [](Control &c, const Variant &v) { c.setHeight(v.toSingle()); });
+    m.call(Mid::Move, "Move", [](Control &c, Args &a) {
         auto at = [&](size_t i, float dflt) { return a.size() > i && !a[i].isMissing() ? a[i].toSingle() : dflt; };
-        move(at(0, m_left), at(1, m_top), at(2, m_width), at(3, m_height));
+        c.move(at(0, c.m_left), at(1, c.m_top), at(2, c.m_width), at(3, c.m_height));
         return Variant();
     });
 }
 
-void Control::addWindowMembers()
+void Control::addWindowMembers(MemberBuilder<Control> &m, bool takesFocus)
 {
-    addProp(Mid::Visible, "Visible", [this] { return Variant(m_visible); },
-            [this](const Variant &v) { setVisible(bool(v.toBool())); });
-    addProp(Mid::Enabled, "Enabled", [this] { return Variant(m_enabled); },
-            [this](const Variant &v) { setEnabled(bool(v.toBool())); });
-    addProp(Mid::ToolTipText, "ToolTipText", [this] { return Variant(m_toolTip); },
-            [this](const Variant &v) { setToolTipText(v.toString()); });
-    addProp(Mid::MousePointer, "MousePointer", [this] { return Variant(m_mousePointer); },
-            [this](const Variant &v) { setMousePointer(v.toInt16()); });
-    addProperty(Mid::MouseIcon, "MouseIcon", [this](Args &) { return Variant(ObjectRef(m_mouseIcon)); },
-                [this](Args &, const Variant &v) { setMouseIcon(pictureOf(v)); },
-                [this](Args &, const Variant &v) { setMouseIcon(pictureOf(v)); });
-    addProp(Mid::HWnd, "hWnd", [this] { return Variant(int32_t(m_widget ? m_widget->effectiveWinId() & 0x7FFFFFFF : 0)); });
-    addCall(Mid::Refresh, "Refresh", [this](Args &) { refresh(); return Variant(); });
-    addCall(Mid::ZOrder, "ZOrder", [this](Args &a) {
-        if (m_widget) {
+    m.prop(Mid::Visible, "Visible", [](Control &c) { return Variant(c.m_visible); },
+           [](Control &c, const Variant &v) { c.setVisible(bool(v.toBool())); });
+    m.prop(Mid::Enabled, "Enabled", [](Control &c) { return Variant(c.m_enabled); },
+           [](Control &c, const Variant &v) { c.setEnabled(bool(v.toBool())); });
+    m.prop(Mid::ToolTipText, "ToolTipText", [](Control &c) { return Variant(c.m_toolTip); },
+           [](Control &c, const Variant &v) { c.setToolTipText(v.toString()); });
+    m.prop(Mid::MousePointer, "MousePointer", [](Control &c) { return Variant(c.m_mousePointer); },
+           [](Control &c, const Variant &v) { c.setMousePointer(v.toInt16()); });
+    auto setIcon = [](Control &c, Args &, const Variant &v) { c.setMouseIcon(pictureOf(v)); };
+    m.property(Mid::MouseIcon, "MouseIcon", [](Control &c, Args &) { return Variant(ObjectRef(c.m_mouseIcon)); }, setIcon, setIcon);
+    m.prop(Mid::HWnd, "hWnd", [](Control &c) { return Variant(int32_t(c.m_widget ? c.m_widget->effectiveWinId() & 0x7FFFFFFF : 0)); });
+    m.call(Mid::Refresh, "Refresh", [](Control &c, Args &) { c.refresh(); return Variant(); });
+    m.call(Mid::ZOrder, "ZOrder", [](Control &c, Args &a) {
+        if (c.m_widget) {
             if (!a.empty() && !a[0].isMissing() && a[0].toInt16() == 1)
-                m_widget->lower();
+                c.m_widget->lower();
             else
-                m_widget->raise();
+                c.m_widget->raise();
         }
         return Variant();
     });
-    addPositionMembers();
-    addSizeMembers();
-    if (takesFocus()) {
-        addProp(Mid::TabIndex, "TabIndex", [this] { return Variant(m_tabIndex); },
-                [this](const Variant &v) { setTabIndex(v.toInt16()); });
-        addProp(Mid::TabStop, "TabStop", [this] { return Variant(m_tabStop); },
-                [this](const Variant &v) { setTabStop(bool(v.toBool())); });
-        addCall(Mid::SetFocus, "SetFocus", [this](Args &) { setFocus(); return Variant(); });
+    addPositionMembers(m);
+    addSizeMembers(m);
+    if (takesFocus) {
+        m.prop(Mid::TabIndex, "TabIndex", [](Control &c) { return Variant(c.m_tabIndex); },
+               [](Control &c, const Variant &v) { c.setTabIndex(v.toInt16()); });
+        m.prop(Mid::TabStop, "TabStop", [](Control &c) { return Variant(c.m_tabStop); },
+               [](Control &c, const Variant &v) { c.setTabStop(bool(v.toBool())); });
+        m.call(Mid::SetFocus, "SetFocus", [](Control &c, Args &) { c.setFocus(); return Variant(); });
     }
 }
 
-void Control::addColorMembers(bool fore, bool back)
+void Control::addColorMembers(MemberBuilder<Control> &m, bool fore, bool back)
 {
     if (fore)
-        addProp(Mid::ForeColor, "ForeColor", [this] { return Variant(m_foreColor); },
-                [this](const Variant &v) { setForeColor(v.toInt32()); });
+        m.prop(Mid::ForeColor, "ForeColor", [](Control &c) { return Variant(c.m_foreColor); },
+               [](Control &c, const Variant &v) { c.setForeColor(v.toInt32()); });
     if (back)
-        addProp(Mid::BackColor, "BackColor", [this] { return Variant(m_backColor); },
-                [this](const Variant &v) { setBackColor(v.toInt32()); });
+        m.prop(Mid::BackColor, "BackColor", [](Control &c) { return Variant(c.m_backColor); },
+               [](Control &c, const Variant &v) { c.setBackColor(v.toInt32()); });
 }
 
-void Control::addFontMember()
+void Control::addFontMember(MemberBuilder<Control> &m)
 {
-    auto set = [this](Args &, const Variant &v) {
+    auto set = [](Control &c, Args &, const Variant &v) {
         auto f = std::dynamic_pointer_cast<FontObject>(v.toObject());
         if (!f)
             raiseError(ErrNo::TypeMismatch);
-        setFont(f);
+        c.setFont(f);
     };
-    addProperty(Mid::Font, "Font", [this](Args &) { return Variant(ObjectRef(m_font)); }, set, set);
+    m.property(Mid::Font, "Font", [](Control &c, Args &) { return Variant(ObjectRef(c.m_font)); }, set, set);
 }
 
-void Control::addCaptionMember(std::function<QString()> get, std::function<void(const QString &)> set)
+void Control::addAlignMember(MemberBuilder<Control> &m)
 {
-    addProp(Mid::Caption, "Caption", [get] { return Variant(get()); }, [set](const Variant &v) { set(v.toString()); });
+    m.prop(Mid::Align, "Align", [](Control &c) { return Variant(c.m_align); }, [](Control &c, const Variant &v) { c.setAlign(v.toInt16()); });
 }
 
 // Control arrays.

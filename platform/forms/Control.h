@@ -1,6 +1,8 @@
 #pragma once
 #include "automation/Dispatch.h"
+#include "forms/ClassMembers.h"
 #include "forms/FontObject.h"
+#include "forms/Handler.h"
 #include "forms/Picture.h"
 
 #include <QPointer>
@@ -14,10 +16,10 @@ class Form;
 
 // Event callbacks with the platform's arguments. Index is the control's index in its control
 // array (-1 for a control that is no array element); in/out arguments are references.
-using IndexEvent = std::function<void(int16_t index)>;
-using KeyAsciiEvent = std::function<void(int16_t index, int16_t &keyAscii)>;
-using KeyEvent = std::function<void(int16_t index, int16_t &keyCode, int16_t &shift)>;
-using MouseEvent = std::function<void(int16_t index, int16_t button, int16_t shift, float x, float y)>;
+using IndexEvent = Handler<void(int16_t index)>;
+using KeyAsciiEvent = Handler<void(int16_t index, int16_t &keyAscii)>;
+using KeyEvent = Handler<void(int16_t index, int16_t &keyCode, int16_t &shift)>;
+using MouseEvent = Handler<void(int16_t index, int16_t button, int16_t shift, float x, float y)>;
 
 // The platform's error for a reference to a control whose form was unloaded since.
 inline constexpr int32_t kObjectUnloaded = 364;
@@ -45,10 +47,13 @@ enum : DispId {
 };
 } // namespace Mid
 
+template <class C>
+class ControlMembers;
+
 // One control of a form: a Qt widget (or none, for timers, image lists and common dialogs) with
 // the platform's properties in twips, answered by name through late binding; a property that the
-// kind lacks raises 438.
-class Control : public DispatchObject, public std::enable_shared_from_this<Control> {
+// kind lacks raises 438. The late-bound members stand in one table per kind of control.
+class Control : public Dispatch, public std::enable_shared_from_this<Control> {
 public:
     Control(Form &form, const QString &name, int16_t index, Control *container, const QString &typeName);
     ~Control() override;
@@ -56,6 +61,7 @@ public:
     Control &operator=(const Control &) = delete;
 
     QString typeName() const override { return m_typeName; }
+    std::optional<DispId> memberId(const QString &name) const override;
     Variant invoke(DispId id, InvokeKind kind, Args &args) override;
 
     Form &form() const { return *m_form; }
@@ -166,23 +172,41 @@ protected:
     // Whether a user can put the focus here with the Tab key.
     virtual bool takesFocus() const { return true; }
 
-    // Late-bound members, grouped as the kinds share them.
-    void addPositionMembers();   // Left, Top, Move (timers, common dialogs: design positions)
-    void addSizeMembers();       // Width, Height
-    void addWindowMembers();     // Visible, Enabled, ToolTipText, TabIndex, TabStop, MousePointer, SetFocus, Refresh, ZOrder, hWnd
-    void addColorMembers(bool fore, bool back);
-    void addFontMember();
-    void addCaptionMember(std::function<QString()> get, std::function<void(const QString &)> set);
-    void addProp(DispId id, const QString &name, std::function<Variant()> get,
-                 std::function<void(const Variant &)> set = {});
-    void addIndexedProp(DispId id, const QString &name, std::function<Variant(Args &)> get,
-                        std::function<void(Args &, const Variant &)> set = {});
-    void addCall(DispId id, const QString &name, Method fn);
+    // Gives the control the late-bound members of its kind C: the table is filled once, on the
+    // first construction of a C, by fill(ControlMembers<C> &), after the members every control
+    // has (Name, Index, Tag, Parent).
+    template <class C, class Fill>
+    void useMembers(Fill fill)
+    {
+        // The table serves every C: what fills it may capture nothing of the first one.
+        static_assert(std::is_empty_v<Fill>, "the members of a kind are filled without captures");
+        static const ClassMembers table = [&] {
+            ClassMembers t = commonMembers();
+            ControlMembers<C> builder(t, takesFocus());
+            fill(builder);
+            return t;
+        }();
+        m_members = &table;
+    }
 
     float m_left = 0, m_top = 0, m_width = 1200, m_height = 375;
 
 private:
     friend class ControlInputFilter;
+    template <class C>
+    friend class ControlMembers;
+    static ClassMembers commonMembers();
+    // Late-bound members, grouped as the kinds share them.
+    static void addPositionMembers(MemberBuilder<Control> &m); // Left, Top (timers, common dialogs: design positions)
+    static void addSizeMembers(MemberBuilder<Control> &m);     // Width, Height, Move
+    // Visible, Enabled, ToolTipText, MousePointer, MouseIcon, hWnd, Refresh, ZOrder, place and
+    // size; TabIndex, TabStop and SetFocus for a kind that takes the focus.
+    static void addWindowMembers(MemberBuilder<Control> &m, bool takesFocus);
+    static void addColorMembers(MemberBuilder<Control> &m, bool fore, bool back);
+    static void addFontMember(MemberBuilder<Control> &m);
+    static void addAlignMember(MemberBuilder<Control> &m);
+
+    const ClassMembers *m_members = nullptr;
     Form *m_form;
     QString m_name;
     int16_t m_index;
@@ -209,6 +233,31 @@ private:
 };
 
 using ControlRef = std::shared_ptr<Control>;
+
+// Fills the member table of control kind C (see MemberBuilder), with the groups the kinds share.
+template <class C>
+class ControlMembers : public MemberBuilder<C> {
+public:
+    ControlMembers(ClassMembers &table, bool takesFocus) : MemberBuilder<C>(table), m_common(table), m_takesFocus(takesFocus) {}
+
+    void positionMembers() { Control::addPositionMembers(m_common); }
+    void sizeMembers() { Control::addSizeMembers(m_common); }
+    void windowMembers() { Control::addWindowMembers(m_common, m_takesFocus); }
+    void colorMembers(bool fore, bool back) { Control::addColorMembers(m_common, fore, back); }
+    void fontMember() { Control::addFontMember(m_common); }
+    void alignMember() { Control::addAlignMember(m_common); }
+    // Caption through the kind's own text: get(C&) -> QString, set(C&, const QString&).
+    template <class G, class S>
+    void caption(G get, S set)
+    {
+        this->prop(Mid::Caption, QStringLiteral("Caption"), [get](C &c) { return Variant(get(c)); },
+                   [set](C &c, const Variant &v) { set(c, v.toString()); });
+    }
+
+private:
+    MemberBuilder<Control> m_common;
+    bool m_takesFocus;
+};
 
 // A control array: the elements of one name, by index, with gaps allowed.
 class ControlArray {

@@ -8,23 +8,35 @@ namespace {
 enum : DispId { IdName = 0, IdSize = 2, IdBold = 3, IdItalic = 4, IdUnderline = 5, IdStrike = 6, IdWeight = 7 };
 }
 
-FontObject::FontObject(const QString &name, float size, bool bold) : m_name(name), m_size(size), m_bold(bold)
+FontObject::FontObject(const QString &name, float size, bool bold) : m_name(name), m_size(size), m_bold(bold) {}
+
+const ClassMembers &FontObject::members()
 {
-    addProperty(IdName, "Name", [this](Args &) { return Variant(m_name); },
-                [this](Args &, const Variant &v) { setName(v.toString()); });
-    addProperty(IdSize, "Size", [this](Args &) { return Variant(m_size); },
-                [this](Args &, const Variant &v) { setSize(v.toSingle()); });
-    addProperty(IdBold, "Bold", [this](Args &) { return Variant(m_bold); },
-                [this](Args &, const Variant &v) { setBold(bool(v.toBool())); });
-    addProperty(IdItalic, "Italic", [this](Args &) { return Variant(m_italic); },
-                [this](Args &, const Variant &v) { setItalic(bool(v.toBool())); });
-    addProperty(IdUnderline, "Underline", [this](Args &) { return Variant(m_underline); },
-                [this](Args &, const Variant &v) { setUnderline(bool(v.toBool())); });
-    addProperty(IdStrike, "Strikethrough", [this](Args &) { return Variant(m_strike); },
-                [this](Args &, const Variant &v) { setStrikethrough(bool(v.toBool())); });
-    addProperty(IdWeight, "Weight", [this](Args &) { return Variant(int16_t(m_bold ? 700 : 400)); },
-                [this](Args &, const Variant &v) { setBold(v.toInt16() >= 600); });
+    static const ClassMembers table = [] {
+        ClassMembers t;
+        MemberBuilder<FontObject> m(t);
+        m.prop(IdName, "Name", [](FontObject &f) { return Variant(f.m_name); },
+               [](FontObject &f, const Variant &v) { f.setName(v.toString()); });
+        m.prop(IdSize, "Size", [](FontObject &f) { return Variant(f.m_size); },
+               [](FontObject &f, const Variant &v) { f.setSize(v.toSingle()); });
+        m.prop(IdBold, "Bold", [](FontObject &f) { return Variant(f.m_bold); },
+               [](FontObject &f, const Variant &v) { f.setBold(bool(v.toBool())); });
+        m.prop(IdItalic, "Italic", [](FontObject &f) { return Variant(f.m_italic); },
+               [](FontObject &f, const Variant &v) { f.setItalic(bool(v.toBool())); });
+        m.prop(IdUnderline, "Underline", [](FontObject &f) { return Variant(f.m_underline); },
+               [](FontObject &f, const Variant &v) { f.setUnderline(bool(v.toBool())); });
+        m.prop(IdStrike, "Strikethrough", [](FontObject &f) { return Variant(f.m_strike); },
+               [](FontObject &f, const Variant &v) { f.setStrikethrough(bool(v.toBool())); });
+        m.prop(IdWeight, "Weight", [](FontObject &f) { return Variant(int16_t(f.m_bold ? 700 : 400)); },
+               [](FontObject &f, const Variant &v) { f.setBold(v.toInt16() >= 600); });
+        return t;
+    }();
+    return table;
 }
+
+std::optional<DispId> FontObject::memberId(const QString &name) const { return members().idOf(name); }
+
+Variant FontObject::invoke(DispId id, InvokeKind kind, Args &args) { return members().invoke(*this, id, kind, args); }
 
 std::shared_ptr<FontObject> FontObject::create(const QString &name, float size, bool bold)
 {

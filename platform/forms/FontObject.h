@@ -1,5 +1,6 @@
 #pragma once
 #include "automation/Dispatch.h"
+#include "forms/ClassMembers.h"
 
 #include <QFont>
 #include <functional>
@@ -9,14 +10,17 @@ namespace qor::forms {
 
 // A font object, shared by reference: every element that holds it shows a change of Name, Size,
 // Bold, ... at once. Faces of the original system ("MS Sans Serif", "Arial", ...) are drawn with
-// installed metric-compatible faces.
-class FontObject : public DispatchObject {
+// installed metric-compatible faces. Every control holds one: the late-bound members stand in one
+// table for all fonts.
+class FontObject : public Dispatch {
 public:
     FontObject(const QString &name = QStringLiteral("MS Sans Serif"), float size = 8.25f, bool bold = false);
     static std::shared_ptr<FontObject> create(const QString &name = QStringLiteral("MS Sans Serif"),
                                               float size = 8.25f, bool bold = false);
     std::shared_ptr<FontObject> clone() const;
     QString typeName() const override { return QStringLiteral("Font"); }
+    std::optional<DispId> memberId(const QString &name) const override;
+    Variant invoke(DispId id, InvokeKind kind, Args &args) override;
 
     const QString &name() const { return m_name; }
     float size() const { return m_size; }
@@ -39,6 +43,7 @@ public:
     void unsubscribe(int id);
 
 private:
+    static const ClassMembers &members();
     void changed();
     QString m_name;
     float m_size;

@@ -43,12 +43,14 @@ Frame::Frame(Form &form, const QString &name, int16_t index, Control *container)
 {
     setWidget(new FrameWidget(*this));
     setClickOnRelease(true);
-    addWindowMembers();
-    addColorMembers(true, true);
-    addFontMember();
-    addCaptionMember([this] { return m_caption; }, [this](const QString &c) { setCaption(c); });
-    addProp(Mid::BorderStyle, "BorderStyle", [this] { return Variant(m_borderStyle); },
-            [this](const Variant &v) { setBorderStyle(v.toInt16()); });
+    useMembers<Frame>([](auto &m) {
+        m.windowMembers();
+        m.colorMembers(true, true);
+        m.fontMember();
+        m.caption([](Frame &c) { return c.m_caption; }, [](Frame &c, const QString &t) { c.setCaption(t); });
+        m.prop(Mid::BorderStyle, "BorderStyle", [](Frame &c) { return Variant(c.m_borderStyle); },
+               [](Frame &c, const Variant &v) { c.setBorderStyle(v.toInt16()); });
+    });
 }
 
 void Frame::setCaption(const QString &c)

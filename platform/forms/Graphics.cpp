@@ -35,10 +35,13 @@ Image::Image(Form &form, const QString &name, int16_t index, Control *container)
     m_label = new ImageWidget;
     setClickOnRelease(true);
     setWidget(m_label);
-    addWindowMembers();
-    auto setPic = [this](Args &, const Variant &v) { setPicture(pictureOf(v)); };
-    addProperty(Mid::Picture, "Picture", [this](Args &) { return Variant(ObjectRef(m_picture)); }, setPic, setPic);
-    addProp(Mid::Stretch, "Stretch", [this] { return Variant(m_stretch); }, [this](const Variant &v) { setStretch(bool(v.toBool())); });
+    useMembers<Image>([](auto &m) {
+        m.windowMembers();
+        auto setPic = [](Image &c, Args &, const Variant &v) { c.setPicture(pictureOf(v)); };
+        m.property(Mid::Picture, "Picture", [](Image &c, Args &) { return Variant(ObjectRef(c.m_picture)); }, setPic, setPic);
+        m.prop(Mid::Stretch, "Stretch", [](Image &c) { return Variant(c.m_stretch); },
+               [](Image &c, const Variant &v) { c.setStretch(bool(v.toBool())); });
+    });
 }
 
 void Image::setPicture(PictureRef p)
@@ -87,13 +90,22 @@ Line::Line(Form &form, const QString &name, int16_t index, Control *container)
 {
     setWidget(new LineWidget(*this));
     place();
-    addProp(Mid::Visible, "Visible", [this] { return Variant(visible()); }, [this](const Variant &v) { setVisible(bool(v.toBool())); });
-    addProp(Mid::X1, "X1", [this] { return Variant(m_x1); }, [this](const Variant &v) { setPoints(v.toSingle(), m_y1, m_x2, m_y2); });
-    addProp(Mid::Y1, "Y1", [this] { return Variant(m_y1); }, [this](const Variant &v) { setPoints(m_x1, v.toSingle(), m_x2, m_y2); });
-    addProp(Mid::X2, "X2", [this] { return Variant(m_x2); }, [this](const Variant &v) { setPoints(m_x1, m_y1, v.toSingle(), m_y2); });
-    addProp(Mid::Y2, "Y2", [this] { return Variant(m_y2); }, [this](const Variant &v) { setPoints(m_x1, m_y1, m_x2, v.toSingle()); });
-    addProp(Mid::BorderColor, "BorderColor", [this] { return Variant(m_borderColor); }, [this](const Variant &v) { setBorderColor(v.toInt32()); });
-    addProp(Mid::BorderWidth, "BorderWidth", [this] { return Variant(m_borderWidth); }, [this](const Variant &v) { setBorderWidth(v.toInt16()); });
+    useMembers<Line>([](auto &m) {
+        m.prop(Mid::Visible, "Visible", [](Line &c) { return Variant(c.visible()); },
+               [](Line &c, const Variant &v) { c.setVisible(bool(v.toBool())); });
+        m.prop(Mid::X1, "X1", [](Line &c) { return Variant(c.m_x1); },
+               [](Line &c, const Variant &v) { c.setPoints(v.toSingle(), c.m_y1, c.m_x2, c.m_y2); });
+        m.prop(Mid::Y1, "Y1", [](Line &c) { return Variant(c.m_y1); },
+               [](Line &c, const Variant &v) { c.setPoints(c.m_x1, v.toSingle(), c.m_x2, c.m_y2); });
+        m.prop(Mid::X2, "X2", [](Line &c) { return Variant(c.m_x2); },
+               [](Line &c, const Variant &v) { c.setPoints(c.m_x1, c.m_y1, v.toSingle(), c.m_y2); });
+        m.prop(Mid::Y2, "Y2", [](Line &c) { return Variant(c.m_y2); },
+               [](Line &c, const Variant &v) { c.setPoints(c.m_x1, c.m_y1, c.m_x2, v.toSingle()); });
+        m.prop(Mid::BorderColor, "BorderColor", [](Line &c) { return Variant(c.m_borderColor); },
+               [](Line &c, const Variant &v) { c.setBorderColor(v.toInt32()); });
+        m.prop(Mid::BorderWidth, "BorderWidth", [](Line &c) { return Variant(c.m_borderWidth); },
+               [](Line &c, const Variant &v) { c.setBorderWidth(v.toInt16()); });
+    });
 }
 
 void Line::setPoints(float x1, float y1, float x2, float y2)
@@ -132,9 +144,13 @@ TimerControl::TimerControl(Form &form, const QString &name, int16_t index, Contr
     : Control(form, name, index, container, QStringLiteral("Timer")), m_timer(new QTimer)
 {
     QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] { tick(); });
-    addPositionMembers();
-    addProp(Mid::Enabled, "Enabled", [this] { return Variant(enabled()); }, [this](const Variant &v) { setEnabled(bool(v.toBool())); });
-    addProp(Mid::Interval, "Interval", [this] { return Variant(m_interval); }, [this](const Variant &v) { setInterval(v.toInt32()); });
+    useMembers<TimerControl>([](auto &m) {
+        m.positionMembers();
+        m.prop(Mid::Enabled, "Enabled", [](TimerControl &c) { return Variant(c.enabled()); },
+               [](TimerControl &c, const Variant &v) { c.setEnabled(bool(v.toBool())); });
+        m.prop(Mid::Interval, "Interval", [](TimerControl &c) { return Variant(c.m_interval); },
+               [](TimerControl &c, const Variant &v) { c.setInterval(v.toInt32()); });
+    });
 }
 
 TimerControl::~TimerControl() { delete m_timer; }

@@ -18,10 +18,14 @@ ImageList::ImageList(Form &form, const QString &name, int16_t index, Control *co
             return i;
         },
         nullptr);
-    addPositionMembers();
-    addProp(Mid::ListImages, "ListImages", [this] { return Variant(ObjectRef(m_images)); });
-    addProp(Mid::ImageWidth, "ImageWidth", [this] { return Variant(m_imageWidth); }, [this](const Variant &v) { m_imageWidth = v.toInt16(); });
-    addProp(Mid::ImageHeight, "ImageHeight", [this] { return Variant(m_imageHeight); }, [this](const Variant &v) { m_imageHeight = v.toInt16(); });
+    useMembers<ImageList>([](auto &m) {
+        m.positionMembers();
+        m.prop(Mid::ListImages, "ListImages", [](ImageList &c) { return Variant(ObjectRef(c.m_images)); });
+        m.prop(Mid::ImageWidth, "ImageWidth", [](ImageList &c) { return Variant(c.m_imageWidth); },
+               [](ImageList &c, const Variant &v) { c.m_imageWidth = v.toInt16(); });
+        m.prop(Mid::ImageHeight, "ImageHeight", [](ImageList &c) { return Variant(c.m_imageHeight); },
+               [](ImageList &c, const Variant &v) { c.m_imageHeight = v.toInt16(); });
+    });
 }
 
 PictureRef ImageList::pictureOf(const Variant &indexOrKey) const

@@ -66,15 +66,22 @@ Label::Label(Form &form, const QString &name, int16_t index, Control *container)
     m_label->setAutoFillBackground(true);
     setForeColor(int32_t(0x80000012));
     setWidget(m_label);
-    addWindowMembers();
-    addColorMembers(true, true);
-    addFontMember();
-    addCaptionMember([this] { return m_caption; }, [this](const QString &c) { setCaption(c); });
-    addProp(Mid::AutoSize, "AutoSize", [this] { return Variant(m_autoSize); }, [this](const Variant &v) { setAutoSize(bool(v.toBool())); });
-    addProp(Mid::WordWrap, "WordWrap", [this] { return Variant(m_wordWrap); }, [this](const Variant &v) { setWordWrap(bool(v.toBool())); });
-    addProp(Mid::Alignment, "Alignment", [this] { return Variant(m_alignment); }, [this](const Variant &v) { setAlignment(v.toInt16()); });
-    addProp(Mid::BackStyle, "BackStyle", [this] { return Variant(m_backStyle); }, [this](const Variant &v) { setBackStyle(v.toInt16()); });
-    addProp(Mid::BorderStyle, "BorderStyle", [this] { return Variant(m_borderStyle); }, [this](const Variant &v) { setBorderStyle(v.toInt16()); });
+    useMembers<Label>([](auto &m) {
+        m.windowMembers();
+        m.colorMembers(true, true);
+        m.fontMember();
+        m.caption([](Label &c) { return c.m_caption; }, [](Label &c, const QString &t) { c.setCaption(t); });
+        m.prop(Mid::AutoSize, "AutoSize", [](Label &c) { return Variant(c.m_autoSize); },
+               [](Label &c, const Variant &v) { c.setAutoSize(bool(v.toBool())); });
+        m.prop(Mid::WordWrap, "WordWrap", [](Label &c) { return Variant(c.m_wordWrap); },
+               [](Label &c, const Variant &v) { c.setWordWrap(bool(v.toBool())); });
+        m.prop(Mid::Alignment, "Alignment", [](Label &c) { return Variant(c.m_alignment); },
+               [](Label &c, const Variant &v) { c.setAlignment(v.toInt16()); });
+        m.prop(Mid::BackStyle, "BackStyle", [](Label &c) { return Variant(c.m_backStyle); },
+               [](Label &c, const Variant &v) { c.setBackStyle(v.toInt16()); });
+        m.prop(Mid::BorderStyle, "BorderStyle", [](Label &c) { return Variant(c.m_borderStyle); },
+               [](Label &c, const Variant &v) { c.setBorderStyle(v.toInt16()); });
+    });
 }
 
 void Label::setCaption(const QString &c)
@@ -169,19 +176,29 @@ TextBox::TextBox(Form &form, const QString &name, int16_t index, Control *contai
     setBackColor(int32_t(0x80000005));
     m_line = newLineEdit();
     setWidget(m_line);
-    addWindowMembers();
-    addColorMembers(true, true);
-    addFontMember();
-    addProp(Mid::Text, "Text", [this] { return Variant(text()); }, [this](const Variant &v) { setText(v.toString()); });
-    addProp(Mid::MaxLength, "MaxLength", [this] { return Variant(m_maxLength); }, [this](const Variant &v) { setMaxLength(v.toInt32()); });
-    addProp(Mid::Locked, "Locked", [this] { return Variant(m_locked); }, [this](const Variant &v) { setLocked(bool(v.toBool())); });
-    addProp(Mid::MultiLine, "MultiLine", [this] { return Variant(multiLine()); });
-    addProp(Mid::Alignment, "Alignment", [this] { return Variant(m_alignment); }, [this](const Variant &v) { setAlignment(v.toInt16()); });
-    addProp(Mid::BorderStyle, "BorderStyle", [this] { return Variant(m_borderStyle); }, [this](const Variant &v) { setBorderStyle(v.toInt16()); });
-    addProp(Mid::HideSelection, "HideSelection", [this] { return Variant(m_hideSelection); });
-    addProp(Mid::SelStart, "SelStart", [this] { return Variant(selStart()); }, [this](const Variant &v) { setSelStart(v.toInt32()); });
-    addProp(Mid::SelLength, "SelLength", [this] { return Variant(selLength()); }, [this](const Variant &v) { setSelLength(v.toInt32()); });
-    addProp(Mid::SelText, "SelText", [this] { return Variant(selText()); }, [this](const Variant &v) { setSelText(v.toString()); });
+    useMembers<TextBox>([](auto &m) {
+        m.windowMembers();
+        m.colorMembers(true, true);
+        m.fontMember();
+        m.prop(Mid::Text, "Text", [](TextBox &c) { return Variant(c.text()); },
+               [](TextBox &c, const Variant &v) { c.setText(v.toString()); });
+        m.prop(Mid::MaxLength, "MaxLength", [](TextBox &c) { return Variant(c.m_maxLength); },
+               [](TextBox &c, const Variant &v) { c.setMaxLength(v.toInt32()); });
+        m.prop(Mid::Locked, "Locked", [](TextBox &c) { return Variant(c.m_locked); },
+               [](TextBox &c, const Variant &v) { c.setLocked(bool(v.toBool())); });
+        m.prop(Mid::MultiLine, "MultiLine", [](TextBox &c) { return Variant(c.multiLine()); });
+        m.prop(Mid::Alignment, "Alignment", [](TextBox &c) { return Variant(c.m_alignment); },
+               [](TextBox &c, const Variant &v) { c.setAlignment(v.toInt16()); });
+        m.prop(Mid::BorderStyle, "BorderStyle", [](TextBox &c) { return Variant(c.m_borderStyle); },
+               [](TextBox &c, const Variant &v) { c.setBorderStyle(v.toInt16()); });
+        m.prop(Mid::HideSelection, "HideSelection", [](TextBox &c) { return Variant(c.m_hideSelection); });
+        m.prop(Mid::SelStart, "SelStart", [](TextBox &c) { return Variant(c.selStart()); },
+               [](TextBox &c, const Variant &v) { c.setSelStart(v.toInt32()); });
+        m.prop(Mid::SelLength, "SelLength", [](TextBox &c) { return Variant(c.selLength()); },
+               [](TextBox &c, const Variant &v) { c.setSelLength(v.toInt32()); });
+        m.prop(Mid::SelText, "SelText", [](TextBox &c) { return Variant(c.selText()); },
+               [](TextBox &c, const Variant &v) { c.setSelText(v.toString()); });
+    });
 }
 
 QString TextBox::text() const

@@ -75,12 +75,14 @@ ListView::ListView(Form &form, const QString &name, int16_t index, Control *cont
         },
         rows);
     setWidget(m_tree);
-    addWindowMembers();
-    addColorMembers(true, true);
-    addFontMember();
-    addProp(Mid::ColumnHeaders, "ColumnHeaders", [this] { return Variant(ObjectRef(m_columns)); });
-    addProp(Mid::ListItems, "ListItems", [this] { return Variant(ObjectRef(m_items)); });
-    addProp(Mid::View, "View", [] { return Variant(int16_t(3)); }, [](const Variant &) {});
+    useMembers<ListView>([](auto &m) {
+        m.windowMembers();
+        m.colorMembers(true, true);
+        m.fontMember();
+        m.prop(Mid::ColumnHeaders, "ColumnHeaders", [](ListView &c) { return Variant(ObjectRef(c.m_columns)); });
+        m.prop(Mid::ListItems, "ListItems", [](ListView &c) { return Variant(ObjectRef(c.m_items)); });
+        m.prop(Mid::View, "View", [](ListView &) { return Variant(int16_t(3)); }, [](ListView &, const Variant &) {});
+    });
 }
 
 void ListView::rebuildColumns()

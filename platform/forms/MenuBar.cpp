@@ -50,33 +50,30 @@ MenuBar::MenuBar(Form &form, const QString &name, int16_t index, Control *contai
     m_bar->setNativeMenuBar(false);
     setWidget(m_bar);
     form.setMenuBar(m_bar);
-    addProp(Mid::Visible, "Visible", [this] { return Variant(visible()); }, [this](const Variant &v) { setVisible(bool(v.toBool())); });
-    addProperty(IdBands, "Bands", [this](Args &a) {
-        if (!a.empty())
-            return Variant(ObjectRef(m_bands->itemRef(a[0])));
-        return Variant(ObjectRef(m_bands));
+    useMembers<MenuBar>([](auto &m) {
+        m.prop(Mid::Visible, "Visible", [](MenuBar &c) { return Variant(c.visible()); },
+               [](MenuBar &c, const Variant &v) { c.setVisible(bool(v.toBool())); });
+        m.indexedProp(IdBands, "Bands", [](MenuBar &c, Args &a) {
+            if (!a.empty())
+                return Variant(ObjectRef(c.m_bands->itemRef(a[0])));
+            return Variant(ObjectRef(c.m_bands));
+        });
+        // OnKeyDown and OnKeyUp hand back the key code and shift state the bar leaves.
+        auto key = [](bool (MenuBar::*handle)(int16_t &, int16_t &)) {
+            return [handle](MenuBar &c, Args &a) {
+                if (a.size() < 2)
+                    raiseError(ErrNo::InvalidCall);
+                int16_t code = a[0].toInt16(), shift = a[1].toInt16();
+                const bool used = (c.*handle)(code, shift);
+                a[0] = Variant(code);
+                a[1] = Variant(shift);
+                return Variant(used);
+            };
+        };
+        m.call(IdKeyDown, "OnKeyDown", key(&MenuBar::keyDown));
+        m.call(IdKeyUp, "OnKeyUp", key(&MenuBar::keyUp));
+        m.call(IdRecalcLayout, "RecalcLayout", [](MenuBar &c, Args &) { c.recalcLayout(); return Variant(); });
     });
-    auto keyArgs = [](Args &a) {
-        if (a.size() < 2)
-            raiseError(ErrNo::InvalidCall);
-    };
-    addMethod(IdKeyDown, "OnKeyDown", [this, keyArgs](Args &a) {
-        keyArgs(a);
-        int16_t code = a[0].toInt16(), shift = a[1].toInt16();
-        const bool used = keyDown(code, shift);
-        a[0] = Variant(code);
-        a[1] = Variant(shift);
-        return Variant(used);
-    });
-    addMethod(IdKeyUp, "OnKeyUp", [this, keyArgs](Args &a) {
-        keyArgs(a);
-        int16_t code = a[0].toInt16(), shift = a[1].toInt16();
-        const bool used = keyUp(code, shift);
-        a[0] = Variant(code);
-        a[1] = Variant(shift);
-        return Variant(used);
-    });
-    addMethod(IdRecalcLayout, "RecalcLayout", [this](Args &) { recalcLayout(); return Variant(); });
 }
 
 MenuBand &MenuBar::addBand(const QString &name, int16_t type)

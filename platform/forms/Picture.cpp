@@ -1,21 +1,31 @@
 #include "forms/Picture.h"
 
 #include <QFileInfo>
+#include <atomic>
 
 namespace qor::forms {
 
 namespace {
 constexpr int32_t kInvalidPicture = 481;
 int32_t himetric(int pixels) { return int32_t(qRound(pixels * 2540.0 / 96.0)); }
+qint64 bytesOf(const QPixmap &p) { return qint64(p.width()) * p.height() * p.depth() / 8; }
 } // namespace
+
+namespace detail {
+// The pixels of the picture objects alive now (PictureBox.cpp adds the drawing layers).
+std::atomic<qint64> g_pictureBytes{0};
+} // namespace detail
 
 Picture::Picture(QPixmap pixmap) : m_pixmap(std::move(pixmap))
 {
+    detail::g_pictureBytes += bytesOf(m_pixmap);
     addProperty(-7, "Width", [this](Args &) { return Variant(himetric(m_pixmap.width())); });
     addProperty(-8, "Height", [this](Args &) { return Variant(himetric(m_pixmap.height())); });
     addProperty(3, "Type", [this](Args &) { return Variant(int16_t(m_pixmap.isNull() ? 0 : 1)); });
     addProperty(0, "Handle", [this](Args &) { return Variant(int32_t(m_pixmap.isNull() ? 0 : m_pixmap.cacheKey() & 0x7FFFFFFF)); });
 }
+
+Picture::~Picture() { detail::g_pictureBytes -= bytesOf(m_pixmap); }
 
 PictureRef loadPicture(const QString &path)
 {

@@ -12,6 +12,7 @@ namespace qor::forms {
 class Picture : public DispatchObject {
 public:
     explicit Picture(QPixmap pixmap = {});
+    ~Picture() override;
     QString typeName() const override { return QStringLiteral("Picture"); }
     const QPixmap &pixmap() const { return m_pixmap; }
     bool isEmpty() const { return m_pixmap.isNull(); }
@@ -21,6 +22,10 @@ private:
 };
 
 using PictureRef = std::shared_ptr<Picture>;
+
+// The bytes of the images the forms hold now: the pixels of every picture object and the drawing
+// layers of the picture boxes. What a window shows and what it keeps can be told apart by it.
+qint64 heldImageBytes();
 
 // LoadPicture: an empty path gives an empty picture; a missing file raises 53, a file that is no
 // picture 481.

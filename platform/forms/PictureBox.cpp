@@ -5,6 +5,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <atomic>
 #include <map>
 
 namespace qor::forms {
@@ -17,6 +18,18 @@ std::map<int32_t, PictureBox *> &surfaces()
 }
 int32_t g_nextHdc = 0x1000;
 } // namespace
+
+namespace detail {
+extern std::atomic<qint64> g_pictureBytes;
+} // namespace detail
+
+qint64 heldImageBytes()
+{
+    qint64 bytes = detail::g_pictureBytes;
+    for (const auto &[hdc, box] : surfaces())
+        bytes += box->m_drawing.sizeInBytes();
+    return bytes;
+}
 
 class PictureSurface : public QWidget {
 public:
@@ -50,39 +63,54 @@ PictureBox::PictureBox(Form &form, const QString &name, int16_t index, Control *
     setWidget(new PictureSurface(*this));
     setClickOnRelease(true);
     resizeDrawing();
-    addWindowMembers();
-    addColorMembers(true, true);
-    addFontMember();
-    auto setPic = [this](Args &, const Variant &v) { setPicture(pictureOf(v)); };
-    addProperty(Mid::Picture, "Picture", [this](Args &) { return Variant(ObjectRef(m_picture)); }, setPic, setPic);
-    addProp(Mid::AutoSize, "AutoSize", [this] { return Variant(m_autoSize); }, [this](const Variant &v) { setAutoSize(bool(v.toBool())); });
-    addProp(Mid::BorderStyle, "BorderStyle", [this] { return Variant(m_borderStyle); }, [this](const Variant &v) { setBorderStyle(v.toInt16()); });
-    addProp(Mid::Align, "Align", [this] { return Variant(align()); }, [this](const Variant &v) { setAlign(v.toInt16()); });
-    addProp(Mid::ScaleMode, "ScaleMode", [this] { return Variant(m_scaleMode); }, [this](const Variant &v) { setScaleMode(v.toInt16()); });
-    addProp(Mid::ScaleWidth, "ScaleWidth", [this] { return Variant(scaleWidth()); });
-    addProp(Mid::ScaleHeight, "ScaleHeight", [this] { return Variant(scaleHeight()); });
-    addProp(Mid::AutoRedraw, "AutoRedraw", [] { return Variant(true); }, [](const Variant &) {});
-    addProp(Mid::CurrentX, "CurrentX", [this] { return Variant(m_currentX); }, [this](const Variant &v) { m_currentX = v.toSingle(); });
-    addProp(Mid::CurrentY, "CurrentY", [this] { return Variant(m_currentY); }, [this](const Variant &v) { m_currentY = v.toSingle(); });
-    addProp(Mid::HDC, "hDC", [this] { return Variant(m_hdc); });
-    auto text = [](Args &a) {
-        if (a.empty())
-            raiseError(ErrNo::InvalidCall);
-        return a[0].toString();
-    };
-    addCall(Mid::TextWidth, "TextWidth", [this, text](Args &a) { return Variant(textWidth(text(a))); });
-    addCall(Mid::TextHeight, "TextHeight", [this, text](Args &a) { return Variant(textHeight(text(a))); });
-    addCall(Mid::Print, "Print", [this](Args &a) {
-        QString s;
-        for (const auto &v : a)
-            s += v.toString();
-        print(s);
-        return Variant();
+    useMembers<PictureBox>([](auto &m) {
+        m.windowMembers();
+        m.colorMembers(true, true);
+        m.fontMember();
+        m.alignMember();
+        auto setPic = [](PictureBox &c, Args &, const Variant &v) { c.setPicture(pictureOf(v)); };
+        m.property(Mid::Picture, "Picture", [](PictureBox &c, Args &) { return Variant(ObjectRef(c.m_picture)); }, setPic, setPic);
+        m.prop(Mid::AutoSize, "AutoSize", [](PictureBox &c) { return Variant(c.m_autoSize); },
+               [](PictureBox &c, const Variant &v) { c.setAutoSize(bool(v.toBool())); });
+        m.prop(Mid::BorderStyle, "BorderStyle", [](PictureBox &c) { return Variant(c.m_borderStyle); },
+               [](PictureBox &c, const Variant &v) { c.setBorderStyle(v.toInt16()); });
+        m.prop(Mid::ScaleMode, "ScaleMode", [](PictureBox &c) { return Variant(c.m_scaleMode); },
+               [](PictureBox &c, const Variant &v) { c.setScaleMode(v.toInt16()); });
+        m.prop(Mid::ScaleWidth, "ScaleWidth", [](PictureBox &c) { return Variant(c.scaleWidth()); });
+        m.prop(Mid::ScaleHeight, "ScaleHeight", [](PictureBox &c) { return Variant(c.scaleHeight()); });
+        m.prop(Mid::AutoRedraw, "AutoRedraw", [](PictureBox &) { return Variant(true); }, [](PictureBox &, const Variant &) {});
+        m.prop(Mid::CurrentX, "CurrentX", [](PictureBox &c) { return Variant(c.m_currentX); },
+               [](PictureBox &c, const Variant &v) { c.m_currentX = v.toSingle(); });
+        m.prop(Mid::CurrentY, "CurrentY", [](PictureBox &c) { return Variant(c.m_currentY); },
+               [](PictureBox &c, const Variant &v) { c.m_currentY = v.toSingle(); });
+        m.prop(Mid::HDC, "hDC", [](PictureBox &c) { return Variant(c.m_hdc); });
+        auto text = [](Args &a) {
+            if (a.empty())
+                raiseError(ErrNo::InvalidCall);
+            return a[0].toString();
+        };
+        m.call(Mid::TextWidth, "TextWidth", [text](PictureBox &c, Args &a) { return Variant(c.textWidth(text(a))); });
+        m.call(Mid::TextHeight, "TextHeight", [text](PictureBox &c, Args &a) { return Variant(c.textHeight(text(a))); });
+        m.call(Mid::Print, "Print", [](PictureBox &c, Args &a) {
+            QString s;
+            for (const auto &v : a)
+                s += v.toString();
+            c.print(s);
+            return Variant();
+        });
+        m.call(Mid::Cls, "Cls", [](PictureBox &c, Args &) { c.cls(); return Variant(); });
     });
-    addCall(Mid::Cls, "Cls", [this](Args &) { cls(); return Variant(); });
 }
 
 PictureBox::~PictureBox() { surfaces().erase(m_hdc); }
+
+void PictureBox::detach()
+{
+    Control::detach();
+    // An unloaded box shows nothing again: a reference to it that lives on holds no image.
+    m_picture.reset();
+    m_drawing = QImage();
+}
 
 void PictureBox::setPicture(PictureRef p)
 {

@@ -41,6 +41,7 @@ public:
     // What the box shows: background, picture and drawing, of the whole surface or of a part.
     QImage image(const QRect &part = QRect()) const;
     void move(float left, float top, float width, float height) override;
+    void detach() override;
 
     // Copies a rectangle of pixels from one surface to another (sizes in pixels; equal sizes copy
     // 1:1, others stretch). False when a handle names no surface.
@@ -52,6 +53,7 @@ protected:
 
 private:
     friend class PictureSurface;
+    friend qint64 heldImageBytes();
     float toScale(int pixels) const;
     int toPixels(float units) const;
     void resizeDrawing();

@@ -37,29 +37,28 @@ ProgressBar::ProgressBar(Form &form, const QString &name, int16_t index, Control
     : Control(form, name, index, container, QStringLiteral("Zon_PrgBr"))
 {
     setWidget(new ProgressWidget(*this));
-    addWindowMembers();
-    addFontMember();
-    auto color = [this](DispId id, const char *n, int32_t &field) {
-        addProp(id, n, [&field] { return Variant(field); }, [this, &field](const Variant &v) {
-            field = v.toInt32();
-            changed();
+    useMembers<ProgressBar>([](auto &m) {
+        m.windowMembers();
+        m.fontMember();
+        auto field = [&m](DispId id, const char *n, auto ProgressBar::*member) {
+            m.prop(id, n, [member](ProgressBar &c) { return Variant(c.*member); }, [member](ProgressBar &c, const Variant &v) {
+                if constexpr (std::is_same_v<std::remove_reference_t<decltype(c.*member)>, int32_t>)
+                    c.*member = v.toInt32();
+                else
+                    c.*member = v.toInt16();
+                c.changed();
+            });
+        };
+        field(IdFillColor, "FillColor", &ProgressBar::m_fill);
+        field(IdTextColor, "TextColor", &ProgressBar::m_textColor);
+        field(IdBackColor, "BackColor", &ProgressBar::m_back);
+        field(IdValue, "Value", &ProgressBar::m_value);
+        field(IdMax, "Max", &ProgressBar::m_max);
+        field(IdMin, "Min", &ProgressBar::m_min);
+        m.prop(IdText, "Text", [](ProgressBar &c) { return Variant(c.m_text); }, [](ProgressBar &c, const Variant &v) {
+            c.m_text = v.toString();
+            c.changed();
         });
-    };
-    auto number = [this](DispId id, const char *n, int16_t &field) {
-        addProp(id, n, [&field] { return Variant(field); }, [this, &field](const Variant &v) {
-            field = v.toInt16();
-            changed();
-        });
-    };
-    color(IdFillColor, "FillColor", m_fill);
-    color(IdTextColor, "TextColor", m_textColor);
-    color(IdBackColor, "BackColor", m_back);
-    number(IdValue, "Value", m_value);
-    number(IdMax, "Max", m_max);
-    number(IdMin, "Min", m_min);
-    addProp(IdText, "Text", [this] { return Variant(m_text); }, [this](const Variant &v) {
-        m_text = v.toString();
-        changed();
     });
 }
 

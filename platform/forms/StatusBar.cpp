@@ -80,10 +80,12 @@ StatusBar::StatusBar(Form &form, const QString &name, int16_t index, Control *co
     m_panels->add();
     m_height = 315;
     setAlign(2);
-    addWindowMembers();
-    addFontMember();
-    addProp(Mid::Align, "Align", [this] { return Variant(align()); }, [this](const Variant &v) { setAlign(v.toInt16()); });
-    addProp(Mid::Panels, "Panels", [this] { return Variant(ObjectRef(m_panels)); });
+    useMembers<StatusBar>([](auto &m) {
+        m.windowMembers();
+        m.fontMember();
+        m.alignMember();
+        m.prop(Mid::Panels, "Panels", [](StatusBar &c) { return Variant(ObjectRef(c.m_panels)); });
+    });
 }
 
 } // namespace qor::forms

@@ -98,17 +98,19 @@ TabStrip::TabStrip(Form &form, const QString &name, int16_t index, Control *cont
     });
     setWidget(strip);
     watchInput(m_bar);
-    addWindowMembers();
-    addFontMember();
-    addProp(Mid::Tabs, "Tabs", [this] { return Variant(ObjectRef(m_tabs)); });
-    addProperty(Mid::SelectedItem, "SelectedItem", [this](Args &) {
-        Tab *t = selectedItem();
-        return t ? Variant(m_tabs->itemRef(Variant(t->index()))) : Variant(nullptr);
-    }, {}, [this](Args &, const Variant &v) {
-        auto t = std::dynamic_pointer_cast<Tab>(v.toObject());
-        if (!t)
-            raiseError(ErrNo::InvalidPropertyValue);
-        select(t->index());
+    useMembers<TabStrip>([](auto &m) {
+        m.windowMembers();
+        m.fontMember();
+        m.prop(Mid::Tabs, "Tabs", [](TabStrip &c) { return Variant(ObjectRef(c.m_tabs)); });
+        m.property(Mid::SelectedItem, "SelectedItem", [](TabStrip &c, Args &) {
+            Tab *t = c.selectedItem();
+            return t ? Variant(c.m_tabs->itemRef(Variant(t->index()))) : Variant(nullptr);
+        }, nullptr, [](TabStrip &c, Args &, const Variant &v) {
+            auto t = std::dynamic_pointer_cast<Tab>(v.toObject());
+            if (!t)
+                raiseError(ErrNo::InvalidPropertyValue);
+            c.select(t->index());
+        });
     });
 }
 

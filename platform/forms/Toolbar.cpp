@@ -46,15 +46,21 @@ Toolbar::Toolbar(Form &form, const QString &name, int16_t index, Control *contai
     m_height = 570;
     setWidget(bar);
     setAlign(1);
-    addWindowMembers();
-    addFontMember();
-    addProp(Mid::Align, "Align", [this] { return Variant(align()); }, [this](const Variant &v) { setAlign(v.toInt16()); });
-    addProp(Mid::Buttons, "Buttons", [this] { return Variant(ObjectRef(m_buttons)); });
-    auto setList = [this](bool hot) {
-        return [this, hot](Args &, const Variant &v) { hot ? setHotImageList(ImageList::of(v)) : setImageList(ImageList::of(v)); };
-    };
-    addProperty(Mid::ImageList, "ImageList", [this](Args &) { return Variant(ObjectRef(m_images)); }, setList(false), setList(false));
-    addProperty(Mid::HotImageList, "HotImageList", [this](Args &) { return Variant(ObjectRef(m_hotImages)); }, setList(true), setList(true));
+    useMembers<Toolbar>([](auto &m) {
+        m.windowMembers();
+        m.fontMember();
+        m.alignMember();
+        m.prop(Mid::Buttons, "Buttons", [](Toolbar &c) { return Variant(ObjectRef(c.m_buttons)); });
+        auto setList = [](bool hot) {
+            return [hot](Toolbar &c, Args &, const Variant &v) {
+                hot ? c.setHotImageList(ImageList::of(v)) : c.setImageList(ImageList::of(v));
+            };
+        };
+        m.property(Mid::ImageList, "ImageList", [](Toolbar &c, Args &) { return Variant(ObjectRef(c.m_images)); },
+                   setList(false), setList(false));
+        m.property(Mid::HotImageList, "HotImageList", [](Toolbar &c, Args &) { return Variant(ObjectRef(c.m_hotImages)); },
+                   setList(true), setList(true));
+    });
 }
 
 void Toolbar::setImageList(std::shared_ptr<ImageList> list)

@@ -53,7 +53,7 @@ UpDown::UpDown(Form &form, const QString &name, int16_t index, Control *containe
     m_width = 240;
     m_height = 390;
     setWidget(new UpDownWidget);
-    addWindowMembers();
+    useMembers<UpDown>([](auto &m) { m.windowMembers(); });
 }
 
 Slider::Slider(Form &form, const QString &name, int16_t index, Control *container)
@@ -64,16 +64,20 @@ Slider::Slider(Form &form, const QString &name, int16_t index, Control *containe
     m_slider->setTickPosition(QSlider::TicksBelow);
     QObject::connect(m_slider, &QSlider::valueChanged, m_slider, [this] { raiseChanged(Change); });
     setWidget(m_slider);
-    addWindowMembers();
-    addProp(IdMin, "Min", [this] { return Variant(min()); }, [this](const Variant &v) { setRange(v.toInt32(), max()); });
-    addProp(IdMax, "Max", [this] { return Variant(max()); }, [this](const Variant &v) { setRange(min(), v.toInt32()); });
-    addProp(IdValue, "Value", [this] { return Variant(value()); }, [this](const Variant &v) { setValue(v.toInt32()); });
-    addProp(IdSmallChange, "SmallChange", [this] { return Variant(int32_t(m_slider->singleStep())); },
-            [this](const Variant &v) { m_slider->setSingleStep(v.toInt32()); });
-    addProp(IdLargeChange, "LargeChange", [this] { return Variant(int32_t(m_slider->pageStep())); },
-            [this](const Variant &v) { m_slider->setPageStep(v.toInt32()); });
-    addProp(IdTickFrequency, "TickFrequency", [this] { return Variant(int32_t(m_slider->tickInterval())); },
-            [this](const Variant &v) { m_slider->setTickInterval(v.toInt32()); });
+    useMembers<Slider>([](auto &m) {
+        m.windowMembers();
+        m.prop(IdMin, "Min", [](Slider &c) { return Variant(c.min()); }, [](Slider &c, const Variant &v) { c.setRange(v.toInt32(), c.max()); });
+        m.prop(IdMax, "Max", [](Slider &c) { return Variant(c.max()); }, [](Slider &c, const Variant &v) { c.setRange(c.min(), v.toInt32()); });
+        m.prop(IdValue, "Value", [](Slider &c) { return Variant(c.value()); }, [](Slider &c, const Variant &v) { c.setValue(v.toInt32()); });
+        // The steps are the slider widget's own.
+        auto step = [&m](DispId id, const char *n, int (QSlider::*get)() const, void (QSlider::*set)(int)) {
+            m.prop(id, n, [get](Slider &c) { return Variant(int32_t((c.m_slider->*get)())); },
+                   [set](Slider &c, const Variant &v) { (c.m_slider->*set)(v.toInt32()); });
+        };
+        step(IdSmallChange, "SmallChange", &QSlider::singleStep, &QSlider::setSingleStep);
+        step(IdLargeChange, "LargeChange", &QSlider::pageStep, &QSlider::setPageStep);
+        step(IdTickFrequency, "TickFrequency", &QSlider::tickInterval, &QSlider::setTickInterval);
+    });
 }
 
 int32_t Slider::value() const { return m_slider->value(); }

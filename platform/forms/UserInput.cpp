@@ -6,12 +6,14 @@
 #include "forms/Labels.h"
 #include "forms/MenuBar.h"
 #include "forms/TabStrip.h"
+#include "forms/Toolbar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QToolButton>
 
 namespace qor::forms::UserInput {
 
@@ -92,6 +94,15 @@ void clickItem(Control &c, QWidget &w, const QString &item)
         if (focusByMouse(c, w))
             strip->select(tab);
         return;
+    }
+    if (auto *bar = dynamic_cast<Toolbar *>(&c)) {
+        activate(c.form());
+        for (int32_t i = 1; i <= bar->buttons().count(); ++i) {
+            QToolButton *button = bar->buttonWidget(i);
+            if (button && bar->buttons()[i].key() == item && button->isVisible() && button->isEnabled())
+                return mouseClick(*button);
+        }
+        refuse(QStringLiteral("%1 has no enabled button \"%2\"").arg(nameOf(c), item));
     }
     refuse(QStringLiteral("%1 has no items to click").arg(nameOf(c)));
 }

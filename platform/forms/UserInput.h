@@ -28,8 +28,8 @@ void typeText(Control &box, const QString &text);
 void setValue(Control &control, const Variant &value);
 // A click with the mouse: the focus moves to the control when it takes the focus (the control
 // that had it raises LostFocus), then the control is clicked. `item` names what is clicked inside
-// a control: a tool of a menu bar (its name), a tab of a tab strip (its number from 1); it must be
-// empty for other controls.
+// a control: a tool of a menu bar (its name), a tab of a tab strip (its number from 1), a button
+// of a toolbar (its key); it must be empty for other controls.
 void click(Control &control, const QString &item = {});
 // The window's close box: QueryUnload with UnloadMode 0, then Unload. False when refused.
 bool closeForm(Form &form);

@@ -10,6 +10,26 @@
 namespace qor::sys {
 
 namespace {
+// The format that the first bytes announce, so that the reader goes straight to its decoder: left
+// to probe, it asks every image plug-in installed whether it can read the bytes, loading each.
+// Empty for bytes of no format known here, which are then probed.
+QByteArray signatureFormat(const QByteArray &bytes)
+{
+    struct Signature {
+        QByteArray magic;
+        const char *format;
+    };
+    static const Signature signatures[] = {
+        {QByteArray("\x89PNG\r\n\x1a\n", 8), "png"}, {QByteArray("GIF87a"), "gif"}, {QByteArray("GIF89a"), "gif"},
+        {QByteArray("\xff\xd8\xff", 3), "jpeg"},     {QByteArray("BM"), "bmp"},      {QByteArray("\0\0\1\0", 4), "ico"},
+        {QByteArray("\0\0\2\0", 4), "cur"},
+    };
+    for (const Signature &s : signatures)
+        if (bytes.startsWith(s.magic))
+            return s.format;
+    return {};
+}
+
 // Up to `max` images from the bytes (several for an icon with several sizes).
 QList<QImage> readImages(const QByteArray &bytes, int max)
 {
@@ -18,7 +38,12 @@ QList<QImage> readImages(const QByteArray &bytes, int max)
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    if (const QByteArray format = signatureFormat(bytes); !format.isEmpty()) {
+        reader.setFormat(format);
+        reader.setAutoDetectImageFormat(false);
+    } else {
+        reader.setDecideFormatFromContent(true);
+    }
     while (images.size() < max) {
         QImage image = reader.read();
         if (image.isNull())

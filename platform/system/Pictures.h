@@ -6,7 +6,8 @@
 #include <cstdint>
 
 // Pictures (GIF, JPEG, icons, and whatever else Qt's image readers know), the format always
-// decided from the content, never from the file name.
+// decided from the content, never from the file name: the first bytes name the decoder, and only
+// bytes of an unknown kind are offered to every reader.
 namespace qor::sys {
 
 inline constexpr int32_t kInvalidPicture = 481;

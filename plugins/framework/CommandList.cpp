@@ -3,6 +3,7 @@
 #include "LibraryRef.h"
 #include "M_Resources.h"
 #include "SessionState.h"
+#include "frmMain.h"
 
 #include "forms/ListView.h"
 #include "runtime/NumberFormats.h"
@@ -11,6 +12,24 @@
 #include "Qor_StrUtl.h"
 
 namespace qor::framework {
+
+void addCommandRows(std::span<std::shared_ptr<forms::ListItem>> rows, float nameMargin, float levelWidth)
+{
+    forms::ListView &list = frmMain().ctl<forms::ListView>(QStringLiteral("lvwLatestCommand"));
+    for (size_t k = 0; k < rows.size(); ++k) {
+        auto row = list.listItems().add();
+        row->text = QString::number(k + 1);
+        row->changed();
+        rows[k] = row;
+    }
+    const float half = list.width() / 2;
+    const float widths[] = {450, half - nameMargin, half - 450, levelWidth};
+    for (int c = 0; c < 4; ++c) {
+        forms::ColumnHeader &column = list.columnHeaders()[c + 1];
+        column.width = widths[c];
+        column.changed();
+    }
+}
 
 namespace {
 constexpr int32_t kCommandColumn = 2, kLevelColumn = 3;

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <memory>
+#include <span>
 
 namespace qor::forms {
 class ListItem;
@@ -10,6 +12,11 @@ class ListItem;
 // a row per object whose "Latest Command" (sub-item 2) and "%" (sub-item 3) columns follow the
 // object's command network variable.
 namespace qor::framework {
+
+// The dialog's command list (lvwLatestCommand): one row per monitored object into `rows`, its text
+// the object's number from 1. The columns share the list's width: the number 450 twips, the name
+// half the width less `nameMargin`, the command half the width less 450, the level `levelWidth`.
+void addCommandRows(std::span<std::shared_ptr<forms::ListItem>> rows, float nameMargin, float levelWidth);
 
 // The command texts, parts 1 to 7 of string 1101: function codes 0 to 5, then "Not Connected".
 inline constexpr int kNotConnected = 6;

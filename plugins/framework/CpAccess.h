@@ -5,6 +5,7 @@
 #include "automation/VbBool.h"
 
 #include <cstdint>
+#include <optional>
 
 // Moving configuration properties between the device and the CP mirror record as raw numbers,
 // and the update events of monitored network variables.
@@ -37,5 +38,9 @@ void ActivateBoundUpdate(ObjectRef &Nv, int16_t Tag, VbBool &Ok, VbBool Flag);
 // Stops the reports for Nv; nothing when Nv is none. With `switchOff`, the NV's member 41 is
 // set false before its tag is cleared. Errors are ignored.
 void DeactivateBoundUpdate(ObjectRef &Nv, bool switchOff = false);
+
+// The value text of a monitored NV in "RAW" (its format set so and left so), as an update handler
+// reads it again; nothing when the value cannot be read. Every failure is passed over.
+std::optional<QString> rawNvValue(const ObjectRef &Nv);
 
 } // namespace qor::framework

@@ -12,4 +12,14 @@ inline VbBool gDisplayBusy = VbFalse;
 // The pages are being filled from the record: the change handlers do nothing meanwhile.
 inline VbBool gFillingControls = VbFalse;
 
+// gFillingControls set for the object's lifetime and cleared on every way out: a flag left set
+// would silently drop every later edit.
+class FillingControls {
+public:
+    FillingControls() { gFillingControls = VbTrue; }
+    ~FillingControls() { gFillingControls = VbFalse; }
+    FillingControls(const FillingControls &) = delete;
+    FillingControls &operator=(const FillingControls &) = delete;
+};
+
 } // namespace qor::framework

@@ -25,16 +25,11 @@ constexpr DispId kLonMarkObjectNvs = 11, kNvsItem = 4;
 // The status line beside the progress bar while a transfer runs, and "Finished !" at its end.
 constexpr TransferScope::Layout kTransferLayout{2520, 120, true};
 
-Procedure proc(const char *name, const char *head)
-{
-    return {QStringLiteral("frmMain"), QString::fromLatin1(name),
-            QStringLiteral("[frmMain] %1").arg(QString::fromLatin1(head))};
-}
 } // namespace
 
 void LightControllerHooks::Display()
 {
-    traced(proc("Display", "Public Sub Display()"), [&](auto &f) {
+    traced(frmMainProcedure("Display", "Public Sub Display()"), [&](auto &f) {
         M_PlugInState &s = plugIn();
         beginDisplay(f);
         if (m_controller.setsDeviceMode)
@@ -86,43 +81,32 @@ void LightControllerHooks::endOfFill()
 
 void LightControllerHooks::ReadParameters()
 {
-    RetrieveParameters(*this, kTransferLayout, [this] { ReadSettings(); });
+    RetrieveParameters(*this, kFirstRevisionRetrieve, kTransferLayout, [this] { ReadSettings(); });
 }
 
 void LightControllerHooks::WriteParameters()
 {
-    CpWriteResults written;
     QStringList notWritten;
-    traced(proc("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
-        bool valid = true;
-        f.step(1, [&] { valid = CheckValues().isTrue(); });
-        if (!valid)
-            f.leave();
-        TransferScope busy(kTransferLayout);
-        SystemModeBracket mode;
-        f.step(2, [&] { busy.hourglass(); });
-        f.step(3, [&] {
-            mode.keep();
-            mode.set();
-        });
-        f.step(4, [&] { busy.show(gLoadResString(1500, 1)); });
-        f.step(5, [&] { written = WriteSettings(); });
-        f.step(6, [&] {
-            frmMain().setStatusText(gLoadResString(1501, 2));
-            const QStringList unread = ReadSettings();
-            // A write that did not reach the device leaves the device's own value in its CP; one
-            // whose read-back failed as well still shows what was sent, so it is named too.
-            notWritten = cpsNotHolding(written);
-            SetGeneralControls();
-            // What the dialog shows is not known to be on the device: it stays an edit to send.
-            if (!written.failed().isEmpty() || !unread.isEmpty())
-                markEdited();
-        });
-        f.step(7, [&] { busy.end(); });
-        mode.restore();
-    });
-    ReportFailedCpWrites(notWritten);
-    ReportLeftOutCps(written.leftOut());
+    qor::framework::WriteParameters(
+        *this, kTransferLayout,
+        {.modeBracket = true,
+         .writeSettings = [this] { return WriteSettings(); },
+         .readBack =
+             [&](const CpWriteResults &written) {
+                 const QStringList unread = ReadSettings();
+                 // A write that did not reach the device leaves the device's own value in its CP;
+                 // one whose read-back failed as well still shows what was sent, so it is named too.
+                 notWritten = cpsNotHolding(written);
+                 SetGeneralControls();
+                 // What the dialog shows is not known to be on the device: it stays an edit to send.
+                 if (!written.failed().isEmpty() || !unread.isEmpty())
+                     markEdited();
+             },
+         .report =
+             [&](const CpWriteResults &written) {
+                 ReportFailedCpWrites(notWritten);
+                 ReportLeftOutCps(written.leftOut());
+             }});
 }
 
 void CpSetLightController::FetchCPs() { FetchCpSet(cpSet()); }

@@ -1,10 +1,13 @@
 #include "PageBuilder.h"
 
+#include "ShellPlaces.h"
 #include "frmMain.h"
 
 #include "forms/Buttons.h"
 #include "forms/Frame.h"
+#include "forms/Graphics.h"
 #include "forms/Labels.h"
+#include "forms/ProgressBar.h"
 #include "forms/UpDown.h"
 
 namespace qor::framework {
@@ -13,6 +16,23 @@ namespace {
 QString tagOf(int id) { return QString::number(id); }
 constexpr float kUpDownWidth = 240, kUpDownHeight = 390;
 } // namespace
+
+void placeShellControls(frmMain_Form &form, const ShellPlaces &places)
+{
+    constexpr float kButtonHeight = 340, kProgressHeight = 270;
+    for (int16_t i = 0; i < 4; ++i)
+        form.CommandButton(i).move(places.buttonLefts[size_t(i)], places.buttonTop, places.buttonWidth, kButtonHeight);
+    form.ProgressBar().move(places.progressLeft, places.progressTop, places.progressWidth, kProgressHeight);
+    if (places.lineWidth == 0)
+        return;
+    const int32_t colours[] = {int32_t(0x80000010), int32_t(0x80000005)}; // shadow, highlight
+    for (int i = 0; i < 2; ++i) {
+        auto &line = form.add<forms::Line>(QStringLiteral("Line%1").arg(places.lineNumbers[size_t(i)]));
+        const float top = places.lineTop + 15 * float(i);
+        line.setPoints(0, top, places.lineWidth, top);
+        line.setBorderColor(colours[i]);
+    }
+}
 
 forms::Control &PageBuilder::page(int16_t index) { return m_form.fraTabStrip(index); }
 

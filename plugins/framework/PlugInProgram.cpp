@@ -19,6 +19,7 @@
 #include "runtime/TerminationSignals.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFileInfo>
 #include <QWidget>
 #include <cstdio>
@@ -111,8 +112,13 @@ int runPlugInProgram(int argc, char **argv, PlugInSettings settings, std::shared
     installMainDialogHooks(std::move(hooks));
     sessionLinks().showAbout = [](int16_t formType) { startUpProcedures().ShowAbout(formType); };
     outproc::detectStartMode();
-    if (App::startMode() != StartMode::Automation)
+    if (App::startMode() != StartMode::Automation) {
         installOwnServiceFile();
+        // Under test the hand start's windows are reached through the remote way in too, on the
+        // program's own connection (it serves no class).
+        if (forms::remoteFormsRequested())
+            forms::serveRemoteForms(QDBusConnection::sessionBus());
+    }
     int code = 0;
     try {
         startUpProcedures().Main();

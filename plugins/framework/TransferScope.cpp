@@ -25,17 +25,24 @@ constexpr int32_t kInvalidColour = 255; // red
 constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2, kDeviceCall38 = 38;
 } // namespace
 
+Procedure frmMainProcedure(const char *name, const char *head)
+{
+    return {QStringLiteral("frmMain"), QString::fromLatin1(name), QStringLiteral("[frmMain] %1").arg(QString::fromLatin1(head))};
+}
+
 QString lonMarkObjectName() { return object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); }
 
 void beginDisplay(Frame<void> &f)
 {
     M_PlugInState &s = plugIn();
     f.step(1, [&] { library(s.gSplScr).QorSplashLicense3Text(gLoadResString(1501, 1)); });
-    f.step(2, [&] {
-        if (s.gDeviceFound.isTrue())
-            frmMain().setCaption(object(s.gAppDevice).get(kDeviceName).toString() + QStringLiteral(" / ") +
-                                 lonMarkObjectName());
-    });
+    f.step(2, [&] { showDeviceCaption(); });
+}
+
+void dialogStatus(const QString &text)
+{
+    if (frmMainLoaded())
+        frmMain().setStatusText(text);
 }
 
 void setStatusPanelWidth(float Width)
@@ -138,17 +145,6 @@ bool retrieveConfirmed()
     const QString text = fillPlaceHolders(gLoadResString(1428, 1), {Variant(lonMarkObjectName())});
     return forms::msgBox(text, YesNo | Question | DefaultButton2, frmMain().caption()) == forms::MsgBoxResult::Yes;
 }
-
-bool beginRetrieve(Frame<void> &f, TransferScope &busy)
-{
-    bool retrieve = false;
-    f.step(1, [&] { retrieve = retrieveConfirmed(); });
-    if (retrieve)
-        f.step(2, [&] { busy.start(gLoadResString(1501, 1)); });
-    return retrieve;
-}
-
-void refreshDevice() { askDeviceBeforeRead(true); }
 
 void markEdited()
 {

@@ -21,6 +21,9 @@ namespace qor::framework {
 
 class MainDialogHooks;
 
+// A traced procedure of the main dialog: module "frmMain", `name`, trace text "[frmMain] " + `head`.
+Procedure frmMainProcedure(const char *name, const char *head);
+
 // The configured LonMark object's name (member 2 of gLonMarkObject).
 QString lonMarkObjectName();
 
@@ -28,6 +31,10 @@ QString lonMarkObjectName();
 // splash window's status line shows text 1501 part 1, and, when the device was found, the dialog's
 // caption names the device and its LonMark object ("device / object"); else it stays as it is.
 void beginDisplay(Frame<void> &f);
+
+// A transfer's status text in panel 1 of the dialog's status bar, once the dialog exists: a
+// transfer never creates it.
+void dialogStatus(const QString &text);
 
 // The width of panel 1 of the dialog's status bar.
 void setStatusPanelWidth(float Width);
@@ -107,13 +114,32 @@ private:
     bool m_active = false;
 };
 
+// How a program's retrieve runs. The first revision refills the pages and then checks them, its
+// pages clearing the changed flag themselves; the second revision checks the record first (the
+// marks stand over the old values until the refill) and clears the changed flag itself. Some
+// devices skip the check (they have none) or the question to the device before the read.
+struct RetrieveSteps {
+    enum class Check { AfterRefill, BeforeRefill, None };
+    Check check = Check::AfterRefill;
+    // Member 38 of the device with 1 before the read, where the device's state can be read.
+    bool askDevice = true;
+    // The changed flag cleared and Apply disabled once the pages are refilled.
+    bool clearsChangedFlag = false;
+    // The statement number that the status and progress bar have in the error reports.
+    int16_t statusStatement = 2;
+};
+inline constexpr RetrieveSteps kFirstRevisionRetrieve{};
+namespace rev2 {
+inline constexpr RetrieveSteps kRetrieve{RetrieveSteps::Check::BeforeRefill, true, true, 3};
+}
+
 // The retrieve flow of a device's dialog (menu "ReadParameters"), traced as frmMain's: when values
 // were edited it asks first (text 1428 part 1, No the default) and only Yes goes on; then, with the
-// dialog busy as `layout` says, so that no send, edit or load runs on a half-read record while the
-// progress lets events through, it has the device probed (member 38 with 1, when the device's state
-// can be read), reads the CPs with `readSettings`, refills the pages and checks them. Errors after
-// the question are passed over.
-void RetrieveParameters(MainDialogHooks &device, TransferScope::Layout layout, const std::function<void()> &readSettings);
+// dialog busy as `layout` says, it asks the device (as `steps` says), reads the CPs with
+// `readSettings`, refills the pages and checks them in the order `steps` gives. Errors after the
+// question are passed over; the dialog is usable again on every way out.
+void RetrieveParameters(MainDialogHooks &device, const RetrieveSteps &steps, TransferScope::Layout layout,
+                        const std::function<void()> &readSettings);
 
 // What became of one CP in a send: written; its write failed; or left out, since its field is
 // unread (UnreadFields) and sending it would overwrite the device's own value with a guess.
@@ -151,6 +177,22 @@ private:
     QStringList m_leftOut;
 };
 
+// What a first-revision device's send is made of: whether the writes run inside the system's mode
+// bracket, the writes, the read-back (after text 1501 part 2; it refills the pages) and what is
+// reported once the dialog is usable again.
+struct FirstRevisionSend {
+    bool modeBracket = true;
+    std::function<CpWriteResults()> writeSettings;
+    std::function<void(const CpWriteResults &)> readBack;
+    std::function<void(const CpWriteResults &)> report;
+};
+
+// The send of a first-revision device (WriteParameters), traced as frmMain's: nothing when the
+// device's check fails; else hourglass, the mode property at 1 (with `modeBracket`), text 1500 with
+// the dialog busy as `layout` says, the writes, the read-back, and the dialog usable again and the
+// mode given back on every way out, before the report.
+void WriteParameters(MainDialogHooks &device, TransferScope::Layout layout, const FirstRevisionSend &send);
+
 // Once the device was found, the dialog's caption names it: "<device> / <LonMark object>".
 void showDeviceCaption();
 
@@ -162,16 +204,6 @@ void askDeviceBeforeRead(bool onlyWhenStateKnown = false);
 // Before a retrieve: true when nothing was edited, or when the user answers Yes to text 1428 part 1
 // (retrieve from the LonMark object, No the default). What fails on the way raises to the caller.
 bool retrieveConfirmed();
-
-// The opening of every device's ReadParameters, as statements 1 and 2 of its frame: the question
-// of retrieveConfirmed, then `busy` started with text 1501 part 1. False, with the dialog as it
-// was, when the retrieve does not go on.
-bool beginRetrieve(Frame<void> &f, TransferScope &busy);
-
-// What a retrieve asks of the device before it reads: when the device's state can be read
-// (LcaGetState is not -1), its member 38 is called with 1. Failures raise to the caller.
-void refreshDevice();
-
 
 // The mark of a page's control whose field is unread: its text in the invalid colour, the colour
 // that already asks the user to look at a value before it goes to the device, and that every

@@ -93,6 +93,21 @@ void StepTextBoxValue(forms::TextBox &Box, double Min, double Max, VbBool Up, do
     Box.setText(rt::formatFixed(next, decimalsOf(Format)).trimmed());
 }
 
+VbBool reportInvalidBoxes(const std::vector<int16_t> &boxes)
+{
+    for (int16_t box : boxes)
+        frmMain().TextBox(box).setForeColor(kRed);
+    return reportCheckedValues(!boxes.empty());
+}
+
+VbBool reportCheckedValues(bool anyInvalid)
+{
+    if (!anyInvalid)
+        return VbTrue;
+    forms::msgBox(gLoadResString(1420, 1), forms::MsgBoxStyle::Critical, frmMain().caption());
+    return VbFalse;
+}
+
 void markInvalidValue(forms::TextBox &Box, int32_t Value, int32_t Min, int32_t Max, VbBool &Invalid)
 {
     traced({QStringLiteral("M_LcaPlugIn"), QStringLiteral("markInvalidValue"),

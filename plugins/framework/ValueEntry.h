@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace qor::forms {
 class TextBox;
@@ -36,6 +37,14 @@ void StepTextBoxValue(forms::TextBox &Box, double Min, double Max, VbBool Up, do
 
 // A record value outside Min..Max sets Invalid and colours Box red; a value inside changes nothing.
 void markInvalidValue(forms::TextBox &Box, int32_t Value, int32_t Min, int32_t Max, VbBool &Invalid);
+
+// The text boxes of the values found out of range coloured red and, when there are any, message
+// 1420 (as reportCheckedValues): True when `boxes` is empty.
+VbBool reportInvalidBoxes(const std::vector<int16_t> &boxes);
+
+// The end of a device's CheckValues: when a value was found invalid, message 1420 (critical stop,
+// the dialog's caption as title) and False; otherwise True.
+VbBool reportCheckedValues(bool anyInvalid);
 
 // The Invalid argument of IsInRange that names no invalid value.
 inline constexpr int32_t kNoInvalidValue = int32_t(0x80000001);

@@ -174,6 +174,29 @@ TEST_F(FormsTest, APartOfAPictureBoxIsComposedAsTheWholeIs)
         EXPECT_EQ(pic.image(part), whole.copy(part)) << part.x() << "," << part.y();
 }
 
+// The images a picture box keeps go with its form, even while a reference to the box lives on.
+TEST_F(FormsTest, AnUnloadedPictureBoxHoldsNoImage)
+{
+    const qint64 before = heldImageBytes();
+    Form f("frmHeld", [](Form &f) {
+        auto &pic = f.add<PictureBox>("pic");
+        pic.setBorderStyle(0);
+        pic.move(0, 0, 1500, 1500); // 100 x 100 pixels
+    });
+    ControlRef kept = f.findControl("pic", -1);
+    ASSERT_EQ(kept, nullptr) << "the form is not loaded yet";
+    auto &pic = f.ctl<PictureBox>("pic");
+    kept = f.findControl("pic", -1);
+    QImage picture(80, 60, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    pic.setPicture(pictureFromImage(picture));
+    EXPECT_EQ(heldImageBytes() - before, 80 * 60 * 4) << "showing a picture draws no second image";
+    pic.print("x");
+    EXPECT_EQ(heldImageBytes() - before, 80 * 60 * 4 + 100 * 100 * 4) << "the drawing layer";
+    f.unload();
+    EXPECT_EQ(heldImageBytes(), before);
+}
+
 // Before a transfer the dialog paints what changed, and only that.
 TEST_F(FormsTest, PaintPendingPaintsWhatIsDirtyAndNothingElse)
 {

@@ -6,6 +6,7 @@
 #include "forms/MenuBar.h"
 #include "forms/RemoteFormsClient.h"
 #include "forms/TabStrip.h"
+#include "forms/Toolbar.h"
 
 #include <QDBusConnection>
 
@@ -36,7 +37,7 @@ protected:
 };
 
 // A small form with what a user acts on: two boxes that take digits only, a check box, a button, a
-// menu tool, and a disabled button.
+// menu tool, a toolbar with an enabled and a disabled button, and a disabled button.
 struct RemoteForm {
     Form form{"frmRemote", [](Form &f) {
                   f.setCaption("Remote");
@@ -54,6 +55,9 @@ struct RemoteForm {
                   tabs.move(1500, 100, 2000, 1000);
                   tabs.tabs().add();
                   tabs.tabs().add();
+                  auto &tbr = f.add<Toolbar>("tbr");
+                  tbr.buttons().add(0, "Registry")->put("Caption", Variant("Registry"));
+                  tbr.buttons().add(0, "Exit")->put("Enabled", Variant(false));
               }};
     std::vector<QString> events;
     int16_t cancelClose = 0;
@@ -72,6 +76,7 @@ struct RemoteForm {
         form.control("cmdGo").Click = [this](int16_t) { events.push_back("go"); };
         form.control("cmdOff").setEnabled(false);
         form.ctl<MenuBar>("ActiveBar").ToolClick = [this](MenuTool &t) { events.push_back("tool " + t.name()); };
+        form.ctl<Toolbar>("tbr").ButtonClick = [this](ToolbarButton &b) { events.push_back("button " + b.key()); };
         form.control("tbs").Click = [this](int16_t) {
             events.push_back(QString("tab %1").arg(form.ctl<TabStrip>("tbs").selectedItem()->index()));
         };
@@ -119,8 +124,10 @@ TEST_F(RemoteFormsTest, TypingClickingAndChoosingRaiseTheUsersEvents)
     remote->setValue("frmRemote", "chk", -1, 1);
     remote->click("frmRemote", "ActiveBar", -1, "SaveFile");
     remote->click("frmRemote", "tbs", -1, "2");
+    remote->click("frmRemote", "tbr", -1, "Registry");
     // The key filter discarded the letter; leaving the box for the button raised LostFocus first.
-    EXPECT_EQ(f.events, (std::vector<QString>{"change 0 1", "change 0 15", "lost 0", "go", "chk", "tool SaveFile", "tab 2"}));
+    EXPECT_EQ(f.events, (std::vector<QString>{"change 0 1", "change 0 15", "lost 0", "go", "chk", "tool SaveFile", "tab 2",
+                                              "button Registry"}));
     EXPECT_EQ(f.form.ctl<CheckBox>("chk").value(), 1);
 
     f.events.clear();
@@ -135,6 +142,8 @@ TEST_F(RemoteFormsTest, WhatAUserCannotReachIsRefused)
     EXPECT_EQ(errorOf([&] { remote->click("frmRemote", "cmdOff"); }), ErrNo::InvalidCall);
     EXPECT_EQ(errorOf([&] { remote->click("frmRemote", "ActiveBar", -1, "NoSuchTool"); }), ErrNo::InvalidCall);
     EXPECT_EQ(errorOf([&] { remote->click("frmRemote", "tbs", -1, "second"); }), ErrNo::InvalidCall);
+    EXPECT_EQ(errorOf([&] { remote->click("frmRemote", "tbr", -1, "Exit"); }), ErrNo::InvalidCall);
+    EXPECT_EQ(errorOf([&] { remote->click("frmRemote", "tbr", -1, "NoSuchButton"); }), ErrNo::InvalidCall);
     EXPECT_EQ(errorOf([&] { remote->click("frmRemote", "cmdGo", -1, "1"); }), ErrNo::InvalidCall);
     EXPECT_EQ(errorOf([&] { remote->setText("frmRemote", "chk", -1, "1"); }), ErrNo::NotSupported);
     EXPECT_EQ(errorOf([&] { remote->setText("frmRemote", "TextBox", 0, QString(kRemoteTextMax + 1, u'1')); }), ErrNo::InvalidCall);

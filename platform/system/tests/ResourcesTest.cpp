@@ -155,3 +155,48 @@ TEST(Pictures, FormatComesFromTheContent)
         }
     }
 }
+
+namespace {
+// The image plug-ins this process has loaded, by file name.
+QStringList loadedImagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList names;
+    for (const QByteArray &line : maps.readAll().split('\n'))
+        if (line.contains("/imageformats/")) {
+            const QString name = QString::fromLocal8Bit(line.mid(line.lastIndexOf('/') + 1));
+            if (!names.contains(name))
+                names << name;
+        }
+    return names;
+}
+} // namespace
+
+TEST(Pictures, BuiltInFormatsAreDecodedWithoutAskingThePlugIns)
+{
+    // Written out here: an image writer would load every plug-in itself. A 2 x 1 PNG (red, blue)
+    // and a 1 x 2 BMP (green).
+    const QByteArray png("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00"
+                         "\x00\x01\x08\x02\x00\x00\x00\x7b\x40\xe8\xdd\x00\x00\x00\x0d\x49\x44\x41\x54\x78\x9c\x63"
+                         "\xf8\xcf\x00\x04\xff\x01\x07\x00\x01\xff\xe2\x23\x9e\x59\x00\x00\x00\x00\x49\x45\x4e\x44"
+                         "\xae\x42\x60\x82",
+                         70);
+    const QByteArray bmp("\x42\x4d\x3e\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x01\x00\x00\x00"
+                         "\x02\x00\x00\x00\x01\x00\x18\x00\x00\x00\x00\x00\x08\x00\x00\x00\x13\x0b\x00\x00\x13\x0b"
+                         "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xff\x00\x00\x00\xff\x00\x00",
+                         62);
+    // A test runs in a process of its own: no plug-in is loaded yet.
+    ASSERT_TRUE(loadedImagePlugins().isEmpty());
+    const QImage fromPng = pictureFromBytes(png);
+    ASSERT_EQ(fromPng.size(), QSize(2, 1));
+    EXPECT_EQ(QColor(fromPng.pixel(1, 0)), QColor(Qt::blue));
+    const QImage fromBmp = pictureFromBytes(bmp);
+    ASSERT_EQ(fromBmp.size(), QSize(1, 2));
+    EXPECT_EQ(QColor(fromBmp.pixel(0, 1)), QColor(Qt::green));
+    EXPECT_EQ(loadedImagePlugins(), QStringList()) << "built-in formats need no plug-in";
+    // Bytes of no known kind are still offered to every reader.
+    EXPECT_TRUE(pictureFromBytes("neither picture nor signature").isNull());
+    EXPECT_EQ(pictureFromBytes(kGif).size(), QSize(1, 1));
+}

@@ -18,8 +18,9 @@ class QOR_AUTOMATION_CLASS Qor_SplScr : public qor::AutomationObject {
 public:
     // Shows the window modeless, laid out and centred, and processes pending events once.
     virtual void QorSplashShow() = 0;
-    // Closes the window and destroys its elements; nothing when it is not open. The window's own
-    // values (centring flag, stored position, pins) are kept for the next build.
+    // Closes the window and destroys its elements, the picture with them; nothing when it is not
+    // open. The window's own values (centring flag, stored position, pins) are kept for the next
+    // build.
     virtual void QorSplashHide() = 0;
 
     // True centres the window at once; false moves it to the stored position.
@@ -56,7 +57,7 @@ public:
     virtual int32_t QorSplashBackColor() = 0;
     virtual void QorSplashBackColor(int32_t Value) = 0;
     // The set shows the picture, which gives the picture frame its size; the get returns the
-    // object last set (an empty picture at creation).
+    // object last set (an empty picture at creation and after a hide).
     virtual qor::ObjectRef QorSplashPicture() = 0;
     virtual void QorSplashPicture(const qor::ObjectRef &Value) = 0;
 

@@ -27,7 +27,8 @@ int32_t wholeTwips(float value) { return rt::toInt32(value); }
 
 } // namespace iskel
 
-SplScr::SplScr() : m_form(sharedWindow<frmSplash>()), m_picture(std::make_shared<Picture>())
+SplScr::SplScr()
+    : m_form(sharedWindow<frmSplash>()), m_noPicture(std::make_shared<Picture>()), m_picture(m_noPicture)
 {
     // Reading the fonts builds the window, hidden and laid out.
     QorSplashProductFont();
@@ -40,8 +41,12 @@ void SplScr::QorSplashShow() { form().Display(); }
 
 void SplScr::QorSplashHide()
 {
-    if (form().isLoaded())
-        form().unload();
+    if (!form().isLoaded())
+        return;
+    form().unload();
+    // The picture went with the window's elements; the next build starts without one, as the
+    // first did, and the picture's pixels are freed unless the caller still holds it.
+    m_picture = m_noPicture;
 }
 
 VbBool SplScr::QorSplashCenter() { return form().Center(); }

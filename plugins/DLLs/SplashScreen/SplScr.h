@@ -140,6 +140,7 @@ private:
     void pinLineLeft(Line l, int32_t value);
 
     std::shared_ptr<frmSplash> m_form;
+    const qor::ObjectRef m_noPicture;
     qor::ObjectRef m_picture;
     float m_leftPos = 0, m_topPos = 0;
     iskel::RepaintRule m_repaint;

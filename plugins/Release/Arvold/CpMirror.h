@@ -1,4 +1,6 @@
 #pragma once
+#include "FieldRecord.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -52,12 +54,7 @@ constexpr int presetLevel(Field presets, int element) { return presets + 2 * ele
 // Flags hold 0 for on (checked) and 1 for off.
 inline constexpr int32_t kFlagOn = 0, kFlagOff = 1;
 
-struct CpMirrorRecord {
-    std::array<int32_t, FieldCount> values{};
-    int32_t &operator[](int field) { return values[std::size_t(field)]; }
-    int32_t operator[](int field) const { return values[std::size_t(field)]; }
-    bool operator==(const CpMirrorRecord &) const = default;
-};
+using CpMirrorRecord = qor::framework::FieldRecord<FieldCount>;
 static_assert(sizeof(CpMirrorRecord) == 180);
 
 // The program's one record, zero at start.

@@ -104,10 +104,7 @@ VbBool ArvoldDevice::CheckValues()
         form.control(QStringLiteral("CheckBox"), i).setForeColor(kRed);
     for (int16_t i : marks.optionButtons)
         form.control(QStringLiteral("OptionButton"), i).setForeColor(kRed);
-    if (!marks.any())
-        return VbTrue;
-    forms::msgBox(gLoadResString(1420, 1), forms::MsgBoxStyle::Critical, form.caption());
-    return VbFalse;
+    return reportCheckedValues(marks.any());
 }
 
 } // namespace arvold

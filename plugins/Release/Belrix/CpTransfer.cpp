@@ -5,7 +5,7 @@
 #include "M_Resources.h"
 #include "MainDialogLink.h"
 #include "SessionState.h"
-#include "TransferSupport.h"
+#include "Rev2Flows.h"
 #include "frmMain.h"
 
 #include "SkippingFailures.h"
@@ -30,13 +30,6 @@ const QString kModule = QStringLiteral("M_PlugIn");
 const char *const kNames[kCpCount] = {"minDeltaTemp", "minSendTime", "maxSendTime", "offsetTemp", "Gain"};
 
 ObjectRef &cp(Cp c) { return gCps()[size_t(c)]; }
-
-// Status texts go to the dialog once it exists; a transfer never creates it.
-void status(const QString &text)
-{
-    if (frmMainLoaded())
-        frmMain().setStatusText(text);
-}
 
 QString tabString(int32_t value)
 {
@@ -101,47 +94,34 @@ void CheckCp() { qor::framework::CheckCp(cp(minSendTime), CpMirrorVar().minSendT
 
 void ReadSettings(int16_t StatusText)
 {
-    traced({kModule, QStringLiteral("ReadSettings"),
-            QStringLiteral("[M_PlugIn] ReadSettings(ByVal StatusText As Integer)")},
-           [&](auto &f) {
-               CpMirrorRecord &r = CpMirrorVar();
-               f.step(1, [&] { CheckCp(); });
-               f.step(2, [&] { status(gLoadResString(1501, StatusText)); });
-               f.step(3, [&] { rev2::ReadCp(cp(minDeltaTemp), r.minDeltaTemp, kWordBytes, 20); });
-               f.step(4, [&] { rev2::ReadCp(cp(minSendTime), r.minSendTime, kWordBytes, 40); });
-               f.step(5, [&] { rev2::ReadCp(cp(maxSendTime), r.maxSendTime, kWordBytes, 60); });
-               {
-                   // The CP gets its own format back also when the step is left.
-                   std::optional<RawValueFormat> raw;
-                   QString text;
-                   f.step(6, [&] { raw.emplace(cp(Gain)); });
-                   f.step(7, [&] { text = object(cp(Gain)).get(kCpValue).toString(); });
-                   f.step(8, [&] { r.GainMultiplier = word(text, 1); });
-                   f.step(9, [&] { r.GainDivider = word(text, 3); });
-               }
-               f.step(10, [&] { dialogProgress(80); });
-               f.step(11, [&] { rev2::ReadCp(cp(offsetTemp), r.offsetTemp, kWordBytes, 100); });
-               f.step(12, [&] {
-                   if (r.offsetTemp > 32767)
-                       r.offsetTemp -= 65536;
-               });
-               f.step(13, [&] { status(gLoadResString(1517, 1)); });
-               f.step(14, [&] { dialogProgress(0); });
-           });
+    CpMirrorRecord &r = CpMirrorVar();
+    rev2::ReadSettings(StatusText, [] { belrix::CheckCp(); }, [&](auto &f) {
+        f.step(3, [&] { rev2::ReadCp(cp(minDeltaTemp), r.minDeltaTemp, kWordBytes, 20); });
+        f.step(4, [&] { rev2::ReadCp(cp(minSendTime), r.minSendTime, kWordBytes, 40); });
+        f.step(5, [&] { rev2::ReadCp(cp(maxSendTime), r.maxSendTime, kWordBytes, 60); });
+        {
+            // The CP gets its own format back also when the step is left.
+            std::optional<RawValueFormat> raw;
+            QString text;
+            f.step(6, [&] { raw.emplace(cp(Gain)); });
+            f.step(7, [&] { text = object(cp(Gain)).get(kCpValue).toString(); });
+            f.step(8, [&] { r.GainMultiplier = word(text, 1); });
+            f.step(9, [&] { r.GainDivider = word(text, 3); });
+        }
+        f.step(10, [&] { dialogProgress(80); });
+        f.step(11, [&] { rev2::ReadCp(cp(offsetTemp), r.offsetTemp, kWordBytes, 100); });
+        f.step(12, [&] {
+            if (r.offsetTemp > 32767)
+                r.offsetTemp -= 65536;
+        });
+    }, {13, 14});
 }
 
 CpWriteResults WriteSettings()
 {
-    if (traceHook())
-        traceHook()(QStringLiteral("[M_PlugIn] Public Sub WriteSettings()"));
-    CpWriteResults written;
     const CpMirrorRecord &r = CpMirrorVar();
-    skippingFailures([&](auto &f) {
-        // A mode that could not be read is left as the writes leave it: 0 is no value to restore.
-        SystemModeBracket mode(false);
-        f.step([&] { mode.keep(); });
-        f.step([&] { mode.set(); });
-        f.step([&] { status(gLoadResString(1500, 1)); });
+    // A mode that could not be read is left as the writes leave it: 0 is no value to restore.
+    return rev2::WriteSettings({.restoreUnreadMode = false}, [&](auto &f, CpWriteResults &written) {
         const int32_t *fields[] = {&r.minDeltaTemp, &r.minSendTime, &r.maxSendTime, &r.offsetTemp};
         for (int c = minDeltaTemp; c <= offsetTemp; ++c)
             written.note(rev2::WriteCp(cp(Cp(c)), *fields[c], kWordBytes, int16_t(20 * (c + 1))), cpName(Cp(c)));
@@ -157,13 +137,7 @@ CpWriteResults WriteSettings()
         }
         written.note(gainWritten ? CpWrite::Written : CpWrite::Failed, cpName(Gain));
         f.step([&] { dialogProgress(100); });
-        mode.restore();
-        // "Finished !" only over values the device took.
-        if (written.failed().isEmpty())
-            f.step([&] { status(gLoadResString(1517, 1)); });
-        f.step([&] { dialogProgress(0); });
     });
-    return written;
 }
 
 } // namespace belrix

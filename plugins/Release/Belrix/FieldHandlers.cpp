@@ -15,7 +15,6 @@
 #include "frmMain.h"
 
 #include "automation/ErrorFrame.h"
-#include "automation/ScopeGuard.h"
 #include "forms/Dialogs.h"
 #include "forms/Labels.h"
 
@@ -27,7 +26,6 @@ using namespace qor;
 using namespace qor::framework;
 
 namespace {
-constexpr int32_t kRed = 255;
 constexpr int16_t kRangeMessage = 1405;
 
 // The box's value: the empty text reads 0, as does a text that begins with no number.
@@ -36,11 +34,9 @@ double boxValue(int16_t index) { return plainValue(frmMain().TextBox(index).text
 
 void BelrixDevice::SetGeneralControls()
 {
-    traced({QStringLiteral("frmMain"), QStringLiteral("SetGeneralControls"),
-            QStringLiteral("[frmMain] Private Sub SetGeneralControls()")},
+    traced(frmMainProcedure("SetGeneralControls", "Private Sub SetGeneralControls()"),
            [&](auto &f) {
-               gFillingControls = VbTrue;
-               ScopeGuard filled([] { gFillingControls = VbFalse; });
+               FillingControls filled;
                const CpMirrorRecord &r = CpMirrorVar();
                for (const ConfigBox &b : configBoxes())
                    f.step(b.index + 2, [&] { frmMain().TextBox(b.index).setText(shownText(b, r.*b.field)); });
@@ -50,14 +46,9 @@ void BelrixDevice::SetGeneralControls()
 VbBool BelrixDevice::CheckValues()
 {
     const std::vector<int16_t> invalid = invalidBoxes(CpMirrorVar());
-    for (int16_t box : invalid)
-        frmMain().TextBox(box).setForeColor(kRed);
     // Every send and save carries a divider of 1, whatever the device held.
     CpMirrorVar().GainDivider = 1;
-    if (invalid.empty())
-        return VbTrue;
-    forms::msgBox(gLoadResString(1420, 1), forms::MsgBoxStyle::Critical, frmMain().caption());
-    return VbFalse;
+    return reportInvalidBoxes(invalid);
 }
 
 void BelrixDevice::StepControl(int16_t Index, VbBool Up)

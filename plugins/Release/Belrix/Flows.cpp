@@ -10,7 +10,7 @@
 #include "LibraryRef.h"
 #include "M_Resources.h"
 #include "SessionState.h"
-#include "TransferSupport.h"
+#include "Rev2Flows.h"
 #include "frmLNS.h"
 #include "frmMain.h"
 
@@ -33,15 +33,11 @@ constexpr DispId kLonMarkObjectNvs = 11, kNvsItem = 4;
 // as the dialog less 60 twips. The transfers write their own status texts.
 constexpr TransferScope::Layout kTransferLayout{2550, 60, false};
 
-Procedure proc(const char *name, const char *head)
-{
-    return {QStringLiteral("frmMain"), QString::fromLatin1(name), QStringLiteral("[frmMain] %1").arg(QString::fromLatin1(head))};
-}
 } // namespace
 
 void BelrixDevice::Display()
 {
-    traced(proc("Display", "Public Sub Display()"), [&](auto &f) {
+    traced(frmMainProcedure("Display", "Public Sub Display()"), [&](auto &f) {
         M_PlugInState &s = plugIn();
         beginDisplay(f);
         f.step(3, [&] {
@@ -51,10 +47,7 @@ void BelrixDevice::Display()
         // The system refusing the mode property is no error: the dialog runs without live values.
         f.step(4, [&] { gOnLine = VbBool::fromBool(systemModeZeroTaken()); });
         f.step(5, [&] { FetchCPs(); });
-        f.step(6, [&] {
-            frmMain().ProgressBar().setVisible(false);
-            setStatusPanelWidth(frmMain().width() - 60);
-        });
+        f.step(6, [&] { rev2::hideProgressBar(); });
         f.step(7, [&] {
             if (!gOnLine.isTrue())
                 return;
@@ -70,63 +63,26 @@ void BelrixDevice::Display()
             library(s.gSplScr).QorSplashProgressBarValue(100);
         });
         // This dialog's load leaves its texts to Display.
-        f.step(8, [&] {
-            gLoadResStringsToForm(frmMain());
-            frmMain().LoadResStringsToMenu();
-            frmMain().SetButtonCaptions();
-        });
-        f.step(9, [&] { belrix::ReadSettings(1); });
-        f.step(10, [&] { library(s.gSplScr).QorSplashProgressBarValue(100); });
-        f.step(11, [&] { SetGeneralControls(); });
-        f.step(12, [&] { library(s.gSplScr).QorSplashHide(); });
-        f.step(13, [&] { frmMain().show(); });
+        rev2::endDisplay(f, 8, *this, [] { belrix::ReadSettings(1); });
     });
 }
 
 void BelrixDevice::ReadParameters()
 {
-    traced(proc("ReadParameters", "Private Sub ReadParameters()"), [&](auto &f) {
-        TransferScope busy(kTransferLayout);
-        if (!beginRetrieve(f, busy))
-            return;
-        f.ignoreErrors();
-        f.step([&] { belrix::ReadSettings(1); });
-        f.step([&] { CheckValues(); });
-        f.step([&] { SetGeneralControls(); });
-        f.step([&] {
-            frmMain().setChangedFlag(false);
-            frmMain().CommandButton(2).setEnabled(false);
-        });
-    });
+    // The device is read without being asked first.
+    constexpr RetrieveSteps kSteps{RetrieveSteps::Check::BeforeRefill, false, true};
+    RetrieveParameters(*this, kSteps, kTransferLayout, [] { belrix::ReadSettings(1); });
 }
 
 void BelrixDevice::WriteParameters()
 {
-    CpWriteResults written;
-    traced(proc("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
-        bool valid = true;
-        f.step(1, [&] { valid = CheckValues().isTrue(); });
-        if (!valid)
-            return;
-        // The dialog is usable again whichever way the send is left.
-        TransferScope busy(kTransferLayout);
-        f.step(2, [&] { busy.start(gLoadResString(1500, 1)); });
-        f.step(3, [&] { written = belrix::WriteSettings(); });
-        f.step(4, [&] { belrix::ReadSettings(2); });
-        f.step(5, [&] { SetGeneralControls(); });
-        f.step(6, [&] {
-            frmMain().CommandButton(2).setEnabled(false);
-            frmMain().setChangedFlag(false);
-        });
-        f.step(7, [&] {
-            // The read-back ends in "Finished !"; over values the device refused it says so instead.
-            if (!written.failed().isEmpty())
-                frmMain().setStatusText(fillPlaceHolders(gLoadResString(1518, 1), {Variant(lonMarkObjectName()),
-                                                                              Variant(written.failed().join(", "))})
-                                            .section(QStringLiteral("\r\n"), 0, 0));
-        });
-    });
-    written.reportAfterReadBack();
+    rev2::WriteParameters(*this,
+                          {.gates = {[this] { return CheckValues().isTrue(); }},
+                           .writeSettings = [] { return belrix::WriteSettings(); },
+                           .readBack = [] { belrix::ReadSettings(2); },
+                           .statements = {2, 3, 4, 5, 6},
+                           .statusNamesFailedCps = true},
+                          kTransferLayout);
 }
 
 } // namespace belrix

@@ -4,6 +4,7 @@
 #include "ConfigBoxes.h"
 
 #include "PlugInSettings.h"
+#include "ShellPlaces.h"
 #include "frmMain.h"
 
 #include "forms/Buttons.h"
@@ -129,17 +130,7 @@ void placeFrame(frmMain_Form &form)
 {
     form.setHeight(kDialogHeight);
     form.tbs().move(105, 105, 4200, 3510);
-    const float lefts[] = {100, 1170, 2250, 3360};
-    for (int16_t i = 0; i < 4; ++i)
-        form.CommandButton(i).move(lefts[i], 3795, 950, 340);
-    form.ProgressBar().move(2595, 4300, 1800, 270);
-    const float tops[] = {4255, 4270};
-    const int32_t colours[] = {int32_t(0x80000010), int32_t(0x80000005)};
-    for (int i = 0; i < 2; ++i) {
-        auto &line = form.add<forms::Line>(QStringLiteral("Line%1").arg(i + 1));
-        line.setPoints(0, tops[i], 4500, tops[i]);
-        line.setBorderColor(colours[i]);
-    }
+    placeShellControls(form, {{100, 1170, 2250, 3360}, 3795, 950, 2595, 4300, 1800, 4255, 4500});
 }
 } // namespace
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "FieldRecord.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -35,12 +37,7 @@ static_assert(FieldCount == 23);
 constexpr int sceneInactive(int preset) { return ScenePresets + 2 * preset; }
 constexpr int sceneLevel(int preset) { return ScenePresets + 2 * preset + 1; }
 
-struct CpMirrorRecord {
-    std::array<int32_t, FieldCount> values{};
-    int32_t &operator[](int field) { return values[std::size_t(field)]; }
-    int32_t operator[](int field) const { return values[std::size_t(field)]; }
-    bool operator==(const CpMirrorRecord &) const = default;
-};
+using CpMirrorRecord = qor::framework::FieldRecord<FieldCount>;
 static_assert(sizeof(CpMirrorRecord) == 92);
 
 // The program's one record, zero at start.

@@ -111,10 +111,7 @@ VbBool CordaneDevice::CheckValues()
         checkFlag(presetFlagField(i), {{"CheckBox", i}});
     for (int16_t i = kFirstPreset; i < kFirstPreset + 4; ++i)
         checkBox(i);
-    if (!invalid.isTrue())
-        return VbTrue;
-    forms::msgBox(gLoadResString(1420, 1), forms::MsgBoxStyle::Critical, form.caption());
-    return VbFalse;
+    return reportCheckedValues(invalid.isTrue());
 }
 
 } // namespace cordane

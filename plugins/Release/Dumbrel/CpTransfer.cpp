@@ -9,7 +9,7 @@
 #include "M_Resources.h"
 #include "MainDialogLink.h"
 #include "SessionState.h"
-#include "TransferSupport.h"
+#include "Rev2Flows.h"
 #include "ValueEntry.h"
 #include "frmMain.h"
 
@@ -40,13 +40,6 @@ struct Range {
     int16_t firstBox;
 };
 const Range kChecks[] = {{&ChannelRecord::DimSpeed, 0, 20000, 0}, {&ChannelRecord::SwitchOffTimer, 0, 36000, 5}};
-
-// Status texts go to the dialog once it exists; a transfer never creates it.
-void status(const QString &text)
-{
-    if (frmMainLoaded())
-        frmMain().setStatusText(text);
-}
 
 void splashProgress(int16_t value) { library(plugIn().gSplScr).QorSplashProgressBarValue(value); }
 
@@ -181,42 +174,29 @@ void CheckCp() { qor::framework::CheckCp(gDimSpeedCp()[0], CpMirrorVar()[0].DimS
 
 void ReadSettings(int16_t StatusText)
 {
-    traced({kModule, QStringLiteral("ReadSettings"),
-            QStringLiteral("[M_PlugIn] ReadSettings(ByVal StatusText As Integer)")},
-           [&](auto &f) {
-               CpMirrorRecord &r = CpMirrorVar();
-               f.step(1, [&] { CheckCp(); });
-               f.step(2, [&] { status(gLoadResString(1501, StatusText)); });
-               // The device is asked before the reads; whether it answers changes nothing here.
-               f.step(3, [&] {
-                   skippingFailures([&](auto &g) {
-                       g.step([&] { askDeviceBeforeRead(); });
-                   });
-               });
-               for (int i = 0; i < kChannelCount; ++i) {
-                   const size_t c = size_t(i);
-                   f.step(4, [&] { rev2::ReadCp(gDimSpeedCp()[c], r[c].DimSpeed, kWordBytes); });
-                   f.step(5, [&] { rev2::ReadCp(gSwitchOffTimerCp()[c], r[c].SwitchOffTimer, kWordBytes); });
-                   f.step(6, [&] { rev2::ReadCp(gIrGroupCp()[c], r[c].IrGroup, kWordBytes); });
-                   f.step(7, [&] { splashProgress(int16_t(i * 5 + 75)); });
-                   f.step(8, [&] { dialogProgress(int16_t((i + 1) * 20)); });
-               }
-               f.step(9, [&] { status(gLoadResString(1517, 1)); });
-               f.step(10, [&] { dialogProgress(0); });
-           });
+    CpMirrorRecord &r = CpMirrorVar();
+    rev2::ReadSettings(StatusText, [] { dumbrel::CheckCp(); }, [&](auto &f) {
+        // The device is asked before the reads; whether it answers changes nothing here.
+        f.step(3, [&] {
+            skippingFailures([&](auto &g) {
+                g.step([&] { askDeviceBeforeRead(); });
+            });
+        });
+        for (int i = 0; i < kChannelCount; ++i) {
+            const size_t c = size_t(i);
+            f.step(4, [&] { rev2::ReadCp(gDimSpeedCp()[c], r[c].DimSpeed, kWordBytes); });
+            f.step(5, [&] { rev2::ReadCp(gSwitchOffTimerCp()[c], r[c].SwitchOffTimer, kWordBytes); });
+            f.step(6, [&] { rev2::ReadCp(gIrGroupCp()[c], r[c].IrGroup, kWordBytes); });
+            f.step(7, [&] { splashProgress(int16_t(i * 5 + 75)); });
+            f.step(8, [&] { dialogProgress(int16_t((i + 1) * 20)); });
+        }
+    }, {9, 10});
 }
 
 CpWriteResults WriteSettings()
 {
-    if (traceHook())
-        traceHook()(QStringLiteral("[M_PlugIn] Public Sub WriteSettings()"));
-    CpWriteResults written;
     const CpMirrorRecord &r = CpMirrorVar();
-    skippingFailures([&](auto &f) {
-        SystemModeBracket mode;
-        f.step([&] { mode.keep(); });
-        f.step([&] { mode.set(); });
-        f.step([&] { status(gLoadResString(1500, 1)); });
+    return rev2::WriteSettings({}, [&](auto &f, CpWriteResults &written) {
         for (int i = 0; i < kChannelCount; ++i) {
             const size_t c = size_t(i);
             written.note(rev2::WriteCp(gDimSpeedCp()[c], r[c].DimSpeed, kWordBytes, int16_t(i * 16 + 8)),
@@ -239,13 +219,7 @@ CpWriteResults WriteSettings()
         }
         written.note(group, channelName(0, kIrGroup));
         f.step([&] { dialogProgress(100); });
-        mode.restore();
-        // "Finished !" only over values the device took.
-        if (written.failed().isEmpty())
-            f.step([&] { status(gLoadResString(1517, 1)); });
-        f.step([&] { dialogProgress(0); });
     });
-    return written;
 }
 
 std::vector<int16_t> invalidBoxes(const CpMirrorRecord &record)

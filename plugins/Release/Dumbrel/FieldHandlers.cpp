@@ -14,7 +14,6 @@
 #include "frmMain.h"
 
 #include "automation/ErrorFrame.h"
-#include "automation/ScopeGuard.h"
 #include "forms/Colors.h"
 #include "forms/ComboBox.h"
 #include "forms/Dialogs.h"
@@ -80,8 +79,7 @@ void DumbrelDevice::SetGeneralControls()
 {
     traced({QString(), QString(), QStringLiteral("[frmMain] Private Sub SetGeneralControls()")}, [&](auto &f) {
         f.ignoreErrors();
-        gFillingControls = VbTrue;
-        ScopeGuard filled([] { gFillingControls = VbFalse; });
+        FillingControls filled;
         const CpMirrorRecord &r = CpMirrorVar();
         for (int16_t k = 0; k < kChannelCount; ++k) {
             const ChannelRecord &c = r[size_t(k)];
@@ -99,13 +97,7 @@ void DumbrelDevice::SetGeneralControls()
 
 VbBool DumbrelDevice::CheckValues()
 {
-    const std::vector<int16_t> invalid = invalidBoxes(CpMirrorVar());
-    for (int16_t box : invalid)
-        frmMain().TextBox(box).setForeColor(kRed);
-    if (invalid.empty())
-        return VbTrue;
-    forms::msgBox(gLoadResString(1420, 1), forms::MsgBoxStyle::Critical, frmMain().caption());
-    return VbFalse;
+    return reportInvalidBoxes(invalidBoxes(CpMirrorVar()));
 }
 
 void DumbrelDevice::StepControl(int16_t Index, VbBool Up)

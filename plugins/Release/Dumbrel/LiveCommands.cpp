@@ -9,7 +9,6 @@
 #include "frmMain.h"
 
 #include "SkippingFailures.h"
-#include "automation/ScopeGuard.h"
 #include "forms/Labels.h"
 #include "forms/ListView.h"
 #include "runtime/NumberFormats.h"
@@ -58,8 +57,7 @@ QString presetText(const QString &rawText)
 
 void showPreset(const QString &text)
 {
-    gFillingControls = VbTrue;
-    ScopeGuard filled([] { gFillingControls = VbFalse; });
+    FillingControls filled;
     frmMain().TextBox(20).setText(text);
 }
 

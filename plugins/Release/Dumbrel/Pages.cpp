@@ -3,6 +3,7 @@
 
 #include "CpMirror.h"
 
+#include "ShellPlaces.h"
 #include "frmMain.h"
 
 #include "forms/Buttons.h"
@@ -116,17 +117,7 @@ void placeFrame(frmMain_Form &form)
     for (int16_t i = 0; i < 2; ++i) {
         form.fraTabStrip(i).move(210, 450, 4335, 3975);
     }
-    const float lefts[] = {100, 1260, 2440, 3600};
-    for (int16_t i = 0; i < 4; ++i)
-        form.CommandButton(i).move(lefts[i], 4665, 1000, 340);
-    form.ProgressBar().move(2850, 5170, 1845, 270);
-    const float tops[] = {5125, 5140};
-    const int32_t colours[] = {int32_t(0x80000010), int32_t(0x80000005)};
-    for (int i = 0; i < 2; ++i) {
-        auto &line = form.add<forms::Line>(QStringLiteral("Line%1").arg(4 - i));
-        line.setPoints(0, tops[i], 4940, tops[i]);
-        line.setBorderColor(colours[i]);
-    }
+    placeShellControls(form, {{100, 1260, 2440, 3600}, 4665, 1000, 2850, 5170, 1845, 5125, 4940, {4, 3}});
 }
 } // namespace
 

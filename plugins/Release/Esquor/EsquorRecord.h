@@ -1,4 +1,6 @@
 #pragma once
+#include "FieldRecord.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,12 +21,7 @@ enum Field : int {
     FieldCount
 };
 
-struct CpMirrorRecord {
-    std::array<int32_t, FieldCount> values{};
-    int32_t &operator[](int field) { return values[std::size_t(field)]; }
-    int32_t operator[](int field) const { return values[std::size_t(field)]; }
-    bool operator==(const CpMirrorRecord &) const = default;
-};
+using CpMirrorRecord = qor::framework::FieldRecord<FieldCount>;
 static_assert(sizeof(CpMirrorRecord) == 28);
 
 // The program's one record, zero at start.

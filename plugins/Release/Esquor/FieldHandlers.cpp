@@ -78,10 +78,7 @@ VbBool EsquorDevice::CheckValues()
         check(kFieldCalibrationBox, FieldCalibration, 0, kTwoBytes);
     if (!isEmpty(kFactoryCalibrationBox))
         check(kFactoryCalibrationBox, FactoryCalibration, 0, kTwoBytes);
-    if (!invalid.isTrue())
-        return VbTrue;
-    forms::msgBox(gLoadResString(1420, 1), forms::MsgBoxStyle::Critical, form.caption());
-    return VbFalse;
+    return reportCheckedValues(invalid.isTrue());
 }
 
 void EsquorDevice::recordFields(RecordVisitor &visitor) { visitor.field(CpMirrorVar().values); }

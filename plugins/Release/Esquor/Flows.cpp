@@ -36,18 +36,11 @@ using namespace qor;
 using namespace qor::framework;
 
 namespace {
-constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2, kDeviceMode = 7, kDeviceProgramId = 12;
+constexpr DispId kDeviceMode = 7, kDeviceProgramId = 12;
 constexpr DispId kLonMarkObjectNvs = 11, kNvsItem = 4, kNvValue = 20;
 constexpr int32_t kButtonFace = int32_t(0x8000000F), kWindowBackground = int32_t(0x80000005);
 // The status line beside the progress bar while a transfer runs, and "Finished !" at its end.
 constexpr TransferScope::Layout kTransferLayout{2820, 120, true};
-
-Procedure proc(const char *name, const char *head)
-{
-    return {QStringLiteral("frmMain"), QString::fromLatin1(name), QStringLiteral("[frmMain] %1").arg(QString::fromLatin1(head))};
-}
-
-QString lonMarkObjectName() { return object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); }
 
 ObjectRef nvItem(int16_t item)
 {
@@ -79,15 +72,10 @@ bool boxHasText(int16_t index) { return !frmMain().TextBox(index).text().isEmpty
 
 void EsquorDevice::Display()
 {
-    traced(proc("Display", "Public Sub Display()"), [&](auto &f) {
+    traced(frmMainProcedure("Display", "Public Sub Display()"), [&](auto &f) {
         M_PlugInState &s = plugIn();
         SensorSession &sensorSession = sensor();
-        f.step(1, [&] { library(s.gSplScr).QorSplashLicense3Text(gLoadResString(1501, 1)); });
-        f.step(2, [&] {
-            if (s.gDeviceFound.isTrue())
-                frmMain().setCaption(object(s.gAppDevice).get(kDeviceName).toString() + QStringLiteral(" / ") +
-                                     lonMarkObjectName());
-        });
+        beginDisplay(f);
         f.step(3, [&] {
             if (LcaGetState(s.gAppDevice) != -1)
                 object(s.gAppDevice).put(kDeviceMode, Variant(int16_t(4)));
@@ -133,39 +121,23 @@ void EsquorDevice::Display()
 
 void EsquorDevice::ReadParameters()
 {
-    RetrieveParameters(*this, kTransferLayout, [] { esquor::ReadSettings(); });
+    RetrieveParameters(*this, kFirstRevisionRetrieve, kTransferLayout, [] { esquor::ReadSettings(); });
 }
 
 void EsquorDevice::WriteParameters()
 {
-    CpWriteResults written;
-    traced(proc("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
-        bool valid = true;
-        f.step(1, [&] { valid = CheckValues().isTrue(); });
-        if (!valid)
-            f.leave();
-        // The dialog, the pointer and the mode property come back on every way out.
-        TransferScope busy(kTransferLayout);
-        SystemModeBracket mode;
-        const bool bracket = sensor().gReflectionCpFound.isTrue();
-        f.step(2, [&] { busy.hourglass(); });
-        if (bracket) {
-            f.step(3, [&] { mode.keep(); });
-            f.step(3, [&] { mode.set(); });
-        }
-        f.step(4, [&] { busy.show(gLoadResString(1500, 1)); });
-        f.step(5, [&] { written = WriteSettings(boxHasText(kFieldCalibrationBox), boxHasText(kFactoryCalibrationBox)); });
-        f.step(6, [&] {
-            frmMain().setStatusText(gLoadResString(1501, 2));
-            esquor::ReadSettings();
-            SetGeneralControls();
-        });
-        f.step(7, [&] { busy.end(); });
-        mode.restore();
-    });
-    // After the read-back: what the device did not take stays an edit to send; then the CPs left
-    // out because their values were not read are named.
-    written.reportAfterReadBack();
+    qor::framework::WriteParameters(
+        *this, kTransferLayout,
+        {.modeBracket = sensor().gReflectionCpFound.isTrue(),
+         .writeSettings = [] { return esquor::WriteSettings(boxHasText(kFieldCalibrationBox), boxHasText(kFactoryCalibrationBox)); },
+         .readBack =
+             [this](const CpWriteResults &) {
+                 esquor::ReadSettings();
+                 SetGeneralControls();
+             },
+         // What the device did not take stays an edit to send; then the CPs left out because their
+         // values were not read are named.
+         .report = [](const CpWriteResults &written) { written.reportAfterReadBack(); }});
 }
 
 namespace {

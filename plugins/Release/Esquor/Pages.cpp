@@ -5,6 +5,7 @@
 
 #include "M_Resources.h"
 #include "PlugInSettings.h"
+#include "ShellPlaces.h"
 #include "frmMain.h"
 
 #include "forms/Buttons.h"
@@ -110,10 +111,7 @@ void designFrame(frmMain_Form &form)
     form.tbs().move(105, 105, 4500, 3465);
     form.fraTabStrip(0).move(200, 450, 4300, 3000);
     form.fraTabStrip(1).move(4740, 450, 4300, 3000);
-    const float lefts[] = {105, 1260, 2430, 3585};
-    for (int16_t i = 0; i < 4; ++i)
-        form.CommandButton(i).move(lefts[i], 3740, 1000, 340);
-    form.ProgressBar().move(2865, 4295, 1830, 270);
+    placeShellControls(form, {{105, 1260, 2430, 3585}, 3740, 1000, 2865, 4295, 1830});
 }
 
 void designConfiguration(frmMain_Form &form, PageBuilder &b)

@@ -5,7 +5,7 @@
 #include "M_Resources.h"
 #include "MainDialogLink.h"
 #include "SessionState.h"
-#include "TransferSupport.h"
+#include "Rev2Flows.h"
 #include "frmMain.h"
 
 #include "SkippingFailures.h"
@@ -25,12 +25,6 @@ constexpr DispId kLonMarkObjectsItem = 4, kCpValue = 5;
 const QString kModule = QStringLiteral("M_PlugIn");
 const QString kNul = QString(QChar(0));
 
-// Status texts go to the dialog once it exists; a transfer never creates it.
-void status(const QString &text)
-{
-    if (frmMainLoaded())
-        frmMain().setStatusText(text);
-}
 } // namespace
 
 const QString kCpSection = QStringLiteral("Varnel NodeObject CPs 1.0 ");
@@ -87,54 +81,41 @@ void CheckCp()
 
 void ReadSettings(int16_t StatusText)
 {
-    traced({kModule, QStringLiteral("ReadSettings"),
-            QStringLiteral("[M_PlugIn] ReadSettings(ByVal StatusText As Integer)")},
-           [&](auto &f) {
-               NodeBinding &n = node();
-               CpMirrorRecord &record = CpMirrorVar();
-               f.step(1, [&] { fennick::CheckCp(); });
-               f.step(2, [&] { status(gLoadResString(1501, StatusText)); });
-               UnreadFields &unread = plugIn().unreadFields;
-               if (n.LocationLabel) {
-                   bool read = false;
-                   f.step(3, [&] {
-                       RawValueFormat hex(n.LocationLabel, QStringLiteral("RAW_HEX"));
-                       const QString text = object(n.LocationLabel).get(kCpValue).toString();
-                       record.Location = HexStringToString(text, kNul);
-                       read = true;
-                   });
-                   read ? unread.markKnown(&record.Location) : unread.markUnread(&record.Location);
-               }
-               f.step(4, [&] { dialogProgress(50); });
-               if (n.gLedFunctionFound.isTrue()) {
-                   bool read = false;
-                   f.step(5, [&] {
-                       RawValueFormat raw(n.LedFunction);
-                       QString text = object(n.LedFunction).get(kCpValue).toString();
-                       int16_t bytes = 2;
-                       record.LedFunction = library(plugIn().gStrUtl).QorTabStringToDec(text, bytes);
-                       read = true;
-                   });
-                   read ? unread.markKnown(&record.LedFunction) : unread.markUnread(&record.LedFunction);
-               }
-               f.step(6, [&] { dialogProgress(100); });
-               f.step(6, [&] { status(gLoadResString(1517, 1)); });
-               f.step(6, [&] { dialogProgress(0); });
-           });
+    NodeBinding &n = node();
+    CpMirrorRecord &record = CpMirrorVar();
+    rev2::ReadSettings(StatusText, [] { fennick::CheckCp(); }, [&](auto &f) {
+        UnreadFields &unread = plugIn().unreadFields;
+        if (n.LocationLabel) {
+            bool read = false;
+            f.step(3, [&] {
+                RawValueFormat hex(n.LocationLabel, QStringLiteral("RAW_HEX"));
+                const QString text = object(n.LocationLabel).get(kCpValue).toString();
+                record.Location = HexStringToString(text, kNul);
+                read = true;
+            });
+            read ? unread.markKnown(&record.Location) : unread.markUnread(&record.Location);
+        }
+        f.step(4, [&] { dialogProgress(50); });
+        if (n.gLedFunctionFound.isTrue()) {
+            bool read = false;
+            f.step(5, [&] {
+                RawValueFormat raw(n.LedFunction);
+                QString text = object(n.LedFunction).get(kCpValue).toString();
+                int16_t bytes = 2;
+                record.LedFunction = library(plugIn().gStrUtl).QorTabStringToDec(text, bytes);
+                read = true;
+            });
+            read ? unread.markKnown(&record.LedFunction) : unread.markUnread(&record.LedFunction);
+        }
+        f.step(6, [&] { dialogProgress(100); });
+    }, {6, 6});
 }
 
 CpWriteResults WriteSettings()
 {
-    if (traceHook())
-        traceHook()(QStringLiteral("[M_PlugIn] Public Sub WriteSettings()"));
     NodeBinding &n = node();
     const CpMirrorRecord &record = CpMirrorVar();
-    CpWriteResults written;
-    skippingFailures([&](auto &f) {
-        SystemModeBracket mode;
-        f.step([&] { mode.keep(); });
-        f.step([&] { mode.set(); });
-        f.step([&] { status(gLoadResString(1500, 1)); });
+    return rev2::WriteSettings({}, [&](auto &f, CpWriteResults &written) {
         if (n.LocationLabel) {
             // A location the device could not be read for would overwrite its own label.
             CpWrite result = plugIn().unreadFields.isUnread(&record.Location) ? CpWrite::LeftOut : CpWrite::Failed;
@@ -150,13 +131,7 @@ CpWriteResults WriteSettings()
         if (n.gLedFunctionFound.isTrue())
             written.note(rev2::WriteCp(n.LedFunction, record.LedFunction, 2), QStringLiteral("LedFunction"));
         f.step([&] { dialogProgress(100); });
-        mode.restore();
-        // "Finished !" only over values the device took.
-        if (written.failed().isEmpty())
-            f.step([&] { status(gLoadResString(1517, 1)); });
-        f.step([&] { dialogProgress(0); });
     });
-    return written;
 }
 
 QString StringToHexTabString(const QString &Text, const QString &Suffix)

@@ -12,7 +12,6 @@
 #include "frmMain.h"
 
 #include "automation/ErrorFrame.h"
-#include "automation/ScopeGuard.h"
 #include "forms/Buttons.h"
 #include "forms/Colors.h"
 #include "forms/Labels.h"
@@ -84,12 +83,9 @@ void showUnreadMarks()
 
 void FennickDevice::SetGeneralControls()
 {
-    traced({QStringLiteral("frmMain"), QStringLiteral("SetGeneralControls"),
-            QStringLiteral("[frmMain] Private Sub SetGeneralControls()")},
+    traced(frmMainProcedure("SetGeneralControls", "Private Sub SetGeneralControls()"),
            [&](auto &f) {
-               // Cleared on every way out: a flag left set would silently drop every later edit.
-               gFillingControls = VbTrue;
-               ScopeGuard filled([] { gFillingControls = VbFalse; });
+               FillingControls filled;
                f.step(2, [&] { frmMain().TextBox(0).setText(CpMirrorVar().Location); });
                if (!node().gLedFunctionFound.isTrue())
                    return;
@@ -116,8 +112,7 @@ void FennickDevice::CheckBox_Click(int16_t Index)
         return;
     // The partners are usable exactly while this box is unchecked; none of them stays checked,
     // nor its bit set: a bit no box shows is never sent after the user's choice.
-    gFillingControls = VbTrue;
-    ScopeGuard done([] { gFillingControls = VbFalse; });
+    FillingControls done;
     for (int16_t partner : *group) {
         if (partner == Index)
             continue;

@@ -11,7 +11,7 @@
 #include "LibraryRef.h"
 #include "M_Resources.h"
 #include "SessionState.h"
-#include "TransferSupport.h"
+#include "Rev2Flows.h"
 #include "frmLNS.h"
 #include "frmLonWorksInfo.h"
 #include "frmMain.h"
@@ -33,19 +33,12 @@ using namespace qor;
 using namespace qor::framework;
 
 namespace {
-constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2, kLonMarkObjectNvs = 11, kNvValue = 20, kSystemCall79 = 79;
+constexpr DispId kLonMarkObjectNvs = 11, kNvValue = 20, kSystemCall79 = 79;
 constexpr float kShownPage = 210;
 // While a transfer runs the status panel stands beside the progress bar; afterwards it is as wide
 // as the dialog less 60 twips. ReadSettings and WriteSettings write the status texts.
 constexpr TransferScope::Layout kTransferLayout{2550, 60, false};
 constexpr int16_t kActive = 4, kRestore = 5;
-
-Procedure proc(const char *name, const char *head)
-{
-    return {QStringLiteral("frmMain"), QString::fromLatin1(name), QStringLiteral("[frmMain] %1").arg(QString::fromLatin1(head))};
-}
-
-QString lonMarkObjectName() { return object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); }
 
 // The selected tab's zero-based position, as tbs_Click last saw it.
 int16_t &selectedTab()
@@ -122,20 +115,12 @@ void placeButtons(frmMain_Form &form, float top)
 
 void FennickDevice::Display()
 {
-    traced(proc("Display", "Public Sub Display()"), [&](auto &f) {
+    traced(frmMainProcedure("Display", "Public Sub Display()"), [&](auto &f) {
         M_PlugInState &s = plugIn();
         NodeBinding &n = node();
-        f.step(1, [&] { library(s.gSplScr).QorSplashLicense3Text(gLoadResString(1501, 1)); });
-        f.step(2, [&] {
-            if (s.gDeviceFound.isTrue())
-                frmMain().setCaption(object(s.gAppDevice).get(kDeviceName).toString() + QStringLiteral(" / ") +
-                                     lonMarkObjectName());
-        });
+        beginDisplay(f);
         f.step(3, [&] { FetchCPs(); });
-        f.step(4, [&] {
-            frmMain().ProgressBar().setVisible(false);
-            frmMain().StatusBar().panels()[1].put(QStringLiteral("Width"), Variant(double(frmMain().width() - 60)));
-        });
+        f.step(4, [&] { rev2::hideProgressBar(); });
         // The pages in tab order: LED functions, emergency state, location; the design sizes
         // serve while the LED page is there.
         const bool led = n.gLedFunctionFound.isTrue(), emergency = n.gEmergencyStateFound.isTrue();
@@ -163,11 +148,7 @@ void FennickDevice::Display()
                 useIcon(1);
             });
         f.step(8, [&] { ShowTab(0, int32_t(kShownPage)); });
-        f.step(9, [&] {
-            gLoadResStringsToForm(frmMain());
-            frmMain().LoadResStringsToMenu();
-            frmMain().SetButtonCaptions();
-        });
+        f.step(9, [&] { rev2::localiseDialog(); });
         f.step(10, [&] { fennick::ReadSettings(1); });
         f.step(11, [&] { library(s.gSplScr).QorSplashProgressBarValue(100); });
         f.step(12, [&] { SetGeneralControls(); });
@@ -179,55 +160,19 @@ void FennickDevice::Display()
 
 void FennickDevice::ReadParameters()
 {
-    traced(proc("ReadParameters", "Private Sub ReadParameters()"), [&](auto &f) {
-        bool retrieve = false;
-        f.step(1, [&] {
-            using namespace forms::MsgBoxStyle;
-            if (frmMain().changedFlag()) {
-                const QString text = fillPlaceHolders(gLoadResString(1428, 1), {Variant(lonMarkObjectName())});
-                if (forms::msgBox(text, YesNo | DefaultButton2 | Question, frmMain().caption()) != forms::MsgBoxResult::Yes)
-                    return;
-            }
-            retrieve = true;
-        });
-        if (!retrieve)
-            return;
-        TransferScope busy(kTransferLayout);
-        f.step(2, [&] {
-            busy.hourglass();
-            busy.show(gLoadResString(1501, 1));
-        });
-        f.ignoreErrors();
-        f.step([&] { fennick::ReadSettings(1); });
-        f.step([&] { SetGeneralControls(); });
-        f.step([&] {
-            frmMain().setChangedFlag(false);
-            frmMain().CommandButton(2).setEnabled(false);
-        });
-    });
+    // The node has no value check, and it is read without being asked first.
+    constexpr RetrieveSteps kSteps{RetrieveSteps::Check::None, false, true};
+    RetrieveParameters(*this, kSteps, kTransferLayout, [] { fennick::ReadSettings(1); });
 }
 
 void FennickDevice::WriteParameters()
 {
-    CpWriteResults written;
-    traced(proc("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
-        // The dialog is usable again whichever way the send is left.
-        TransferScope busy(kTransferLayout);
-        f.step(1, [&] {
-            busy.hourglass();
-            busy.show(gLoadResString(1500, 1));
-        });
-        f.step(2, [&] { written = fennick::WriteSettings(); });
-        f.step(3, [&] { fennick::ReadSettings(2); });
-        f.step(4, [&] { SetGeneralControls(); });
-        f.step(5, [&] {
-            frmMain().CommandButton(2).setEnabled(false);
-            frmMain().setChangedFlag(false);
-        });
-    });
-    // After the read-back: what the device did not take stays an edit to send; then the CPs left
-    // out because their values were not read are named.
-    written.reportAfterReadBack();
+    rev2::WriteParameters(*this,
+                          {.gates = {},
+                           .writeSettings = [] { return fennick::WriteSettings(); },
+                           .readBack = [] { fennick::ReadSettings(2); },
+                           .statements = {1, 2, 3, 4, 5}},
+                          kTransferLayout);
 }
 
 void FennickDevice::ShowTab(int16_t TabIndex, int32_t LeftPos)
@@ -242,7 +187,7 @@ void FennickDevice::ShowTab(int16_t TabIndex, int32_t LeftPos)
 
 void FennickDevice::tbs_Click()
 {
-    traced(proc("tbs_Click", "Private Sub tbs_Click()"), [&](auto &f) {
+    traced(frmMainProcedure("tbs_Click", "Private Sub tbs_Click()"), [&](auto &f) {
         f.step(1, [&] {
             forms::Tab *selected = frmMain().tbs().selectedItem();
             selectedTab() = int16_t(selected ? selected->index() - 1 : 0);

@@ -3,6 +3,7 @@
 
 #include "CpTransfer.h"
 
+#include "CpAccess.h"
 #include "LibraryRef.h"
 #include "SessionState.h"
 #include "frmMain.h"
@@ -18,7 +19,6 @@ using namespace qor;
 using namespace qor::framework;
 
 namespace {
-constexpr DispId kNvValue = 20, kNvFormat = 24;
 constexpr int16_t kStateBox = 17, kValueBox = 18;
 
 // The number field `n` (1-based) of a RAW value text begins with; 0 when it holds none.
@@ -37,15 +37,10 @@ void FennickDevice::lns_OnNetworkVariableUpdate()
         return;
     // Every failure is passed over: the boxes keep their last texts.
     skippingFailures([&](auto &f) {
-        f.step([&] { object(nv).put(kNvFormat, Variant(QStringLiteral("RAW"))); });
-        bool read = false;
-        QString text;
-        f.step([&] {
-            text = object(nv).get(kNvValue).toString();
-            read = true;
-        });
-        if (!read)
+        const std::optional<QString> value = rawNvValue(nv);
+        if (!value)
             return;
+        const QString &text = *value;
         // Byte 1 is the emergency value in half percent, byte 2 the state (0 off).
         f.step([&] { frmMain().TextBox(kStateBox).setText(fieldOf(text, 2) != 0 ? QStringLiteral("On") : QStringLiteral("Off")); });
         f.step([&] { frmMain().TextBox(kValueBox).setText(QString::number(fieldOf(text, 1) / 2.0, 'f', 1)); });

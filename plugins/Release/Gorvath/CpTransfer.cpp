@@ -6,7 +6,7 @@
 #include "LibraryRef.h"
 #include "M_Resources.h"
 #include "SessionState.h"
-#include "TransferSupport.h"
+#include "Rev2Flows.h"
 #include "ValueEntry.h"
 #include "frmMain.h"
 
@@ -33,13 +33,6 @@ constexpr int32_t kRed = 0x000000FF;
 const QString kModule = QStringLiteral("M_PlugIn");
 const char *const kNames[kCpCount] = {"DimSpeed", "SwitchOffTimer", "ToggleSwitch"};
 constexpr int16_t kLength[kCpCount] = {2, 2, 1};
-
-// Status texts go to the dialog once it exists; a transfer never creates it.
-void status(const QString &text)
-{
-    if (frmMainLoaded())
-        frmMain().setStatusText(text);
-}
 
 // The record field of a CP of push button i.
 int32_t &field(int i, Cp c)
@@ -166,13 +159,13 @@ void ReadSettings(int16_t StatusText)
                    if (!shown)
                        return;
                    skippingFailures([&](auto &g) {
-                       g.step([&] { status(gLoadResString(1517, 1)); });
+                       g.step([&] { dialogStatus(gLoadResString(1517, 1)); });
                        g.step([&] { dialogProgress(0); });
                        g.step([&] { frmMain().setEnabled(true); });
                    });
                });
                f.step(2, [&] { gorvath::CheckCp(); });
-               f.step(3, [&] { status(gLoadResString(1501, StatusText)); });
+               f.step(3, [&] { dialogStatus(gLoadResString(1501, StatusText)); });
                for (int n = 0; n < kButtonCount * kCpCount; ++n) {
                    const int i = n / kCpCount;
                    const Cp c = Cp(n % kCpCount);
@@ -186,38 +179,16 @@ void ReadSettings(int16_t StatusText)
 
 CpWriteResults WriteSettings()
 {
-    if (traceHook())
-        traceHook()(QStringLiteral("[M_PlugIn] Public Sub WriteSettings()"));
-    CpWriteResults written;
-    skippingFailures([&](auto &f) {
-        SystemModeBracket mode;
-        f.step([&] { mode.keep(); });
-        f.step([&] { mode.set(); });
-        const bool shown = frmMainLoaded();
-        f.step([&] {
-            if (shown)
-                frmMain().setEnabled(false);
-        });
-        f.step([&] { status(gLoadResString(1500, 1)); });
+    return rev2::WriteSettings({.holdDialog = true}, [&](auto &, CpWriteResults &written) {
         for (int n = 0; n < kButtonCount * kCpCount; ++n) {
             const int i = n / kCpCount;
             const Cp c = Cp(n % kCpCount);
             ObjectRef &cp = gButtons()[size_t(i)].cp[size_t(c)];
             if (cp)
                 written.note(rev2::WriteCp(cp, field(i, c), kLength[c], progressOf(n)),
-                            gButtons()[size_t(i)].blockName + QLatin1Char('.') + cpName(c));
+                             gButtons()[size_t(i)].blockName + QLatin1Char('.') + cpName(c));
         }
-        mode.restore();
-        // "Finished !" only over values the device took.
-        if (written.failed().isEmpty())
-            f.step([&] { status(gLoadResString(1517, 1)); });
-        f.step([&] { dialogProgress(0); });
-        f.step([&] {
-            if (shown)
-                frmMain().setEnabled(true);
-        });
     });
-    return written;
 }
 
 VbBool CheckValues()
@@ -235,10 +206,7 @@ VbBool CheckValues()
         check(b.SwitchOffTimer, 36000, frmMain().TextBox(int16_t(i + 2)));
         check(b.ToggleSwitch, 1, frmMain().ctl<forms::CheckBox>(QStringLiteral("ctrCheckBox"), int16_t(i)));
     }
-    if (valid)
-        return VbTrue;
-    forms::msgBox(gLoadResString(1420, 1), forms::MsgBoxStyle::Critical, frmMain().caption());
-    return VbFalse;
+    return reportCheckedValues(!valid);
 }
 
 void StopButtonMonitoring()

@@ -12,7 +12,6 @@
 #include "frmMain.h"
 
 #include "automation/ErrorFrame.h"
-#include "automation/ScopeGuard.h"
 #include "forms/Buttons.h"
 #include "forms/Colors.h"
 #include "forms/Labels.h"
@@ -86,12 +85,9 @@ void showUnreadMarks()
 
 void GorvathDevice::SetGeneralControls()
 {
-    traced({QStringLiteral("frmMain"), QStringLiteral("SetGeneralControls"),
-            QStringLiteral("[frmMain] Private Sub SetGeneralControls()")},
+    traced(frmMainProcedure("SetGeneralControls", "Private Sub SetGeneralControls()"),
            [&](auto &f) {
-               // Cleared on every way out: a flag left set would silently drop every later edit.
-               gFillingControls = VbTrue;
-               ScopeGuard filled([] { gFillingControls = VbFalse; });
+               FillingControls filled;
                for (int16_t i = 0; i < kButtonCount; ++i) {
                    const ButtonRecord &b = CpMirrorVar().button[size_t(i)];
                    f.step(2, [&] { frmMain().TextBox(i).setText(numberText(b.DimSpeed / 200.0)); });

@@ -30,46 +30,18 @@ using namespace qor::framework;
 
 namespace {
 constexpr DispId kDeviceCall38 = 38;
-constexpr DispId kSystemMode = 5, kDeviceName = 1, kLonMarkObjectName = 2;
 // While a transfer runs the status panel stands beside the progress bar; afterwards it is as wide
 // as the dialog less 60 twips. ReadSettings and WriteSettings write the status texts.
 constexpr TransferScope::Layout kTransferLayout{2800, 60, false};
-
-Procedure proc(const char *name, const char *head)
-{
-    return {QStringLiteral("frmMain"), QString::fromLatin1(name), QStringLiteral("[frmMain] %1").arg(QString::fromLatin1(head))};
-}
-
-forms::ListView &commandList() { return frmMain().ctl<forms::ListView>(QStringLiteral("lvwLatestCommand")); }
-
-// Rows "1" and "2", and the column widths that share the list's width.
-void addCommandRows()
-{
-    forms::ListView &list = commandList();
-    for (int i = 0; i < kButtonCount; ++i) {
-        auto row = list.listItems().add();
-        row->text = QString::number(i + 1);
-        row->changed();
-        gButtonRow()[size_t(i)] = row;
-    }
-    const float half = list.width() / 2;
-    const float widths[] = {450, half - 590, half - 450, 510};
-    for (int c = 0; c < 4; ++c) {
-        forms::ColumnHeader &column = list.columnHeaders()[c + 1];
-        column.width = widths[c];
-        column.changed();
-    }
-}
 } // namespace
 
 void GorvathDevice::Display()
 {
     // However Display ends, live updates are shown from then on.
     ScopeGuard notBusy([] { gDisplayBusy = VbFalse; });
-    traced(proc("Display", "Public Sub Display()"), [&](auto &f) {
-        M_PlugInState &s = plugIn();
+    traced(frmMainProcedure("Display", "Public Sub Display()"), [&](auto &f) {
         beginDisplay(f);
-        f.step(3, [&] { addCommandRows(); });
+        f.step(3, [&] { addCommandRows(gButtonRow(), 590, 510); });
         // The system refusing the mode property is no error: the dialog runs without live values.
         f.step(5, [&] { gOnLine = VbBool::fromBool(systemModeZeroTaken()); });
         f.step(6, [&] {
@@ -80,50 +52,24 @@ void GorvathDevice::Display()
         });
         f.step(7, [&] { gCommandText() = loadCommandTexts(); });
         f.step(8, [&] { FetchCPs(); });
-        f.step(9, [&] {
-            frmMain().ProgressBar().setVisible(false);
-            setStatusPanelWidth(frmMain().width() - 60);
-        });
-        f.step(10, [&] {
-            gLoadResStringsToForm(frmMain());
-            frmMain().LoadResStringsToMenu();
-            frmMain().SetButtonCaptions();
-        });
-        f.step(11, [&] { gorvath::ReadSettings(1); });
-        f.step(12, [&] { library(s.gSplScr).QorSplashProgressBarValue(100); });
-        f.step(13, [&] { SetGeneralControls(); });
-        f.step(14, [&] { library(s.gSplScr).QorSplashHide(); });
-        f.step(15, [&] { frmMain().show(); });
+        f.step(9, [&] { rev2::hideProgressBar(); });
+        rev2::endDisplay(f, 10, *this, [] { gorvath::ReadSettings(1); });
     });
 }
 
-void GorvathDevice::ReadParameters() { rev2::ReadParameters([] { gorvath::ReadSettings(1); }, kTransferLayout); }
+void GorvathDevice::ReadParameters()
+{
+    RetrieveParameters(*this, rev2::kRetrieve, kTransferLayout, [] { gorvath::ReadSettings(1); });
+}
 
 void GorvathDevice::WriteParameters()
 {
-    CpWriteResults written;
-    traced(proc("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
-        bool valid = true;
-        f.step(1, [&] { valid = CheckValues().isTrue(); });
-        if (!valid)
-            return;
-        // The dialog is usable again whichever way the send is left.
-        TransferScope busy(kTransferLayout);
-        f.step(2, [&] {
-            busy.show(gLoadResString(1500, 1));
-            busy.hourglass();
-        });
-        f.step(3, [&] { written = gorvath::WriteSettings(); });
-        f.step(3, [&] { gorvath::ReadSettings(2); });
-        f.step(3, [&] { SetGeneralControls(); });
-        f.step(4, [&] {
-            frmMain().setChangedFlag(false);
-            frmMain().CommandButton(2).setEnabled(false);
-        });
-    });
-    // After the read-back: what the device did not take stays an edit to send; then the CPs left
-    // out because their values were not read are named.
-    written.reportAfterReadBack();
+    rev2::WriteParameters(*this,
+                          {.gates = {[this] { return CheckValues().isTrue(); }},
+                           .writeSettings = [] { return gorvath::WriteSettings(); },
+                           .readBack = [] { gorvath::ReadSettings(2); },
+                           .statements = {2, 3, 3, 3, 4}},
+                          kTransferLayout);
 }
 
 } // namespace gorvath

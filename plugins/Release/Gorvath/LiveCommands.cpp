@@ -3,6 +3,7 @@
 
 #include "CpTransfer.h"
 
+#include "CpAccess.h"
 #include "DialogFlags.h"
 
 #include "SkippingFailures.h"
@@ -14,7 +15,7 @@ using namespace qor;
 using namespace qor::framework;
 
 namespace {
-constexpr DispId kNvValue = 20, kNvFormat = 24;
+constexpr DispId kNvFormat = 24;
 } // namespace
 
 void GorvathDevice::lns_OnNetworkVariableUpdate(int32_t Tag)
@@ -29,17 +30,10 @@ void GorvathDevice::lns_OnNetworkVariableUpdate(int32_t Tag)
     if (!nv || !row)
         return;
     skippingFailures([&](auto &f) {
-        f.step([&] { object(nv).put(kNvFormat, Variant(QStringLiteral("RAW"))); });
         // The event's own value is not used: the NV is read again. A value that cannot be read
         // leaves the row as it was rather than show a command that was never sent.
-        bool read = false;
-        QString text;
-        f.step([&] {
-            text = object(nv).get(kNvValue).toString();
-            read = true;
-        });
-        if (read)
-            f.step([&] { showLatestCommand(*row, text, gCommandText()); });
+        if (const std::optional<QString> text = rawNvValue(nv))
+            f.step([&] { showLatestCommand(*row, *text, gCommandText()); });
         f.step([&] { object(nv).put(kNvFormat, Variant(QString())); });
     });
 }

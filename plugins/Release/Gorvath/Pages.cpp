@@ -1,6 +1,7 @@
 // The push button's two pages and the frame of its dialog, at their design positions (twips).
 #include "GorvathDevice.h"
 
+#include "ShellPlaces.h"
 #include "frmMain.h"
 
 #include "forms/Buttons.h"
@@ -84,16 +85,7 @@ void placeFrame(frmMain_Form &form)
     form.tbs().move(105, 105, 4560, 3660);
     for (int16_t page = 0; page < 2; ++page)
         form.fraTabStrip(page).move(form.fraTabStrip(page).left(), 450, 4320, 3270);
-    for (int16_t i = 0; i < 4; ++i)
-        form.CommandButton(i).move(150 + 1140 * i, 3945, 950, 340);
-    form.ProgressBar().move(2745, 4450, 1800, 270);
-    const float tops[] = {4405, 4420};
-    const int32_t colours[] = {int32_t(0x80000010), int32_t(0x80000005)};
-    for (int i = 0; i < 2; ++i) {
-        auto &line = form.add<forms::Line>(QStringLiteral("Line%1").arg(i + 1));
-        line.setPoints(0, tops[i], 4800, tops[i]);
-        line.setBorderColor(colours[i]);
-    }
+    placeShellControls(form, {{150, 1290, 2430, 3570}, 3945, 950, 2745, 4450, 1800, 4405, 4800});
 }
 } // namespace
 

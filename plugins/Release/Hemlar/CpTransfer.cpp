@@ -5,7 +5,7 @@
 #include "M_Resources.h"
 #include "MainDialogLink.h"
 #include "SessionState.h"
-#include "TransferSupport.h"
+#include "Rev2Flows.h"
 #include "ValueEntry.h"
 #include "frmMain.h"
 
@@ -23,12 +23,6 @@ namespace {
 constexpr int16_t kWordBytes = 2;
 const QString kModule = QStringLiteral("M_PlugIn");
 
-// Status texts go to the dialog once it exists; a transfer never creates it.
-void status(const QString &text)
-{
-    if (frmMainLoaded())
-        frmMain().setStatusText(text);
-}
 } // namespace
 
 const QString kCpSection = QStringLiteral("Varnel Hemlar CPs 1.0 ");
@@ -72,42 +66,23 @@ void CheckCp()
 
 void ReadSettings(int16_t StatusText)
 {
-    traced({kModule, QStringLiteral("ReadSettings"),
-            QStringLiteral("[M_PlugIn] ReadSettings(ByVal StatusText As Integer)")},
-           [&](auto &f) {
-               CpMirrorRecord &r = CpMirrorVar();
-               f.step(1, [&] { CheckCp(); });
-               f.step(2, [&] { status(gLoadResString(1501, StatusText)); });
-               f.step(3, [&] { rev2::ReadCp(gDebounceTimeCp(), r.DebounceTime, kWordBytes, 50); });
-               f.step(4, [&] { rev2::ReadCp(gHeartbeatCp(), r.Heartbeat, kWordBytes, 100); });
-               f.step(5, [&] { status(gLoadResString(1517, 1)); });
-               f.step(6, [&] { dialogProgress(0); });
-           });
+    CpMirrorRecord &r = CpMirrorVar();
+    rev2::ReadSettings(StatusText, [] { hemlar::CheckCp(); }, [&](auto &f) {
+        f.step(3, [&] { rev2::ReadCp(gDebounceTimeCp(), r.DebounceTime, kWordBytes, 50); });
+        f.step(4, [&] { rev2::ReadCp(gHeartbeatCp(), r.Heartbeat, kWordBytes, 100); });
+    }, {5, 6});
 }
 
 CpWriteResults WriteSettings()
 {
-    if (traceHook())
-        traceHook()(QStringLiteral("[M_PlugIn] Public Sub WriteSettings()"));
-    CpWriteResults written;
     const CpMirrorRecord &r = CpMirrorVar();
-    skippingFailures([&](auto &f) {
-        // A mode that could not be read is left as the writes leave it: 0 is no value to restore.
-        SystemModeBracket mode(false);
-        f.step([&] { mode.keep(); });
-        f.step([&] { mode.set(); });
-        f.step([&] { status(gLoadResString(1500, 1)); });
+    // A mode that could not be read is left as the writes leave it: 0 is no value to restore.
+    return rev2::WriteSettings({.restoreUnreadMode = false}, [&](auto &f, CpWriteResults &written) {
         written.note(rev2::WriteCp(gDebounceTimeCp(), r.DebounceTime, kWordBytes, 66), kHoldCp);
         f.step([&] { dialogProgress(50); });
         written.note(rev2::WriteCp(gHeartbeatCp(), r.Heartbeat, kWordBytes, 100), kMaxSendCp);
         f.step([&] { dialogProgress(100); });
-        mode.restore();
-        // "Finished !" only over values the device took.
-        if (written.failed().isEmpty())
-            f.step([&] { status(gLoadResString(1517, 1)); });
-        f.step([&] { dialogProgress(0); });
     });
-    return written;
 }
 
 std::vector<int16_t> invalidBoxes(const CpMirrorRecord &record)

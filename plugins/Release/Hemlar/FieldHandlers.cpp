@@ -15,7 +15,6 @@
 #include "frmMain.h"
 
 #include "automation/ErrorFrame.h"
-#include "automation/ScopeGuard.h"
 #include "forms/Buttons.h"
 #include "forms/Colors.h"
 #include "forms/Dialogs.h"
@@ -31,7 +30,6 @@ using namespace qor;
 using namespace qor::framework;
 
 namespace {
-constexpr int32_t kRed = 255;
 constexpr int16_t kRangeMessage = 1405;
 constexpr double kMaxMinutes = 60;
 // While typing a box is red above 60.1: the hold time's extra tenth still counts as in range.
@@ -75,12 +73,10 @@ void HemlarDevice::mutualCheck()
 
 void HemlarDevice::SetGeneralControls()
 {
-    traced({QStringLiteral("frmMain"), QStringLiteral("SetGeneralControls"),
-            QStringLiteral("[frmMain] Private Sub SetGeneralControls()")},
+    traced(frmMainProcedure("SetGeneralControls", "Private Sub SetGeneralControls()"),
            [&](auto &f) {
                {
-                   gFillingControls = VbTrue;
-                   ScopeGuard filled([] { gFillingControls = VbFalse; });
+                   FillingControls filled;
                    const CpMirrorRecord &r = CpMirrorVar();
                    f.step(2, [&] { frmMain().TextBox(kHoldBox).setText(QString::number(shownMinutes(r.DebounceTime))); });
                    f.step(3, [&] { frmMain().TextBox(kMaxSendBox).setText(QString::number(shownMinutes(r.Heartbeat))); });
@@ -97,13 +93,7 @@ void HemlarDevice::SetGeneralControls()
 
 VbBool HemlarDevice::CheckValues()
 {
-    const std::vector<int16_t> invalid = invalidBoxes(CpMirrorVar());
-    for (int16_t box : invalid)
-        frmMain().TextBox(box).setForeColor(kRed);
-    if (invalid.empty())
-        return VbTrue;
-    forms::msgBox(gLoadResString(1420, 1), forms::MsgBoxStyle::Critical, frmMain().caption());
-    return VbFalse;
+    return reportInvalidBoxes(invalidBoxes(CpMirrorVar()));
 }
 
 void HemlarDevice::StepControl(int16_t Index, VbBool Up)

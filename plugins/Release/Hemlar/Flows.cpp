@@ -30,24 +30,10 @@ using namespace qor;
 using namespace qor::framework;
 
 namespace {
-constexpr DispId kDeviceName = 1, kLonMarkObjectName = 2, kLonMarkObjectNvs = 11, kNvsItem = 4, kNvTag = 8;
+constexpr DispId kLonMarkObjectNvs = 11, kNvsItem = 4, kNvTag = 8;
 // While a transfer runs the status panel stands beside the progress bar; afterwards it is as wide
 // as the dialog less 60 twips. The transfers write their own status texts.
 constexpr TransferScope::Layout kTransferLayout{2500, 60, false};
-
-Procedure proc(const char *name, const char *head)
-{
-    return {QStringLiteral("frmMain"), QString::fromLatin1(name), QStringLiteral("[frmMain] %1").arg(QString::fromLatin1(head))};
-}
-
-QString lonMarkObjectName() { return object(plugIn().gLonMarkObject).get(kLonMarkObjectName).toString(); }
-
-// Hourglass, status panel beside the visible progress bar, dialog disabled.
-void startTransfer(TransferScope &busy, const QString &status)
-{
-    busy.hourglass();
-    busy.show(status);
-}
 
 void showRelationMessage(int16_t id)
 {
@@ -57,14 +43,10 @@ void showRelationMessage(int16_t id)
 
 void HemlarDevice::Display()
 {
-    traced(proc("Display", "Public Sub Display()"), [&](auto &f) {
+    traced(frmMainProcedure("Display", "Public Sub Display()"), [&](auto &f) {
         M_PlugInState &s = plugIn();
         frmMain_Form &form = frmMain();
-        f.step(1, [&] { library(s.gSplScr).QorSplashLicense3Text(gLoadResString(1501, 1)); });
-        f.step(2, [&] {
-            if (s.gDeviceFound.isTrue())
-                form.setCaption(object(s.gAppDevice).get(kDeviceName).toString() + QStringLiteral(" / ") + lonMarkObjectName());
-        });
+        beginDisplay(f);
         f.step(3, [&] { FetchCPs(); });
         f.step(4, [&] {
             for (size_t i = 0; i < m_stateTexts.size(); ++i)
@@ -105,38 +87,25 @@ void HemlarDevice::Display()
     });
 }
 
-void HemlarDevice::ReadParameters() { rev2::ReadParameters([] { hemlar::ReadSettings(1); }, kTransferLayout); }
+void HemlarDevice::ReadParameters()
+{
+    RetrieveParameters(*this, rev2::kRetrieve, kTransferLayout, [] { hemlar::ReadSettings(1); });
+}
 
 void HemlarDevice::WriteParameters()
 {
-    CpWriteResults written;
-    traced(proc("WriteParameters", "Private Sub WriteParameters()"), [&](auto &f) {
-        bool go = false;
-        f.step(1, [&] {
-            if (m_relationInvalid)
-                showRelationMessage(1430);
-            else
-                go = true;
-        });
-        if (!go)
-            return;
-        f.step(2, [&] { go = CheckValues().isTrue(); });
-        if (!go)
-            return;
-        // The dialog is usable again whichever way the send is left.
-        TransferScope busy(kTransferLayout);
-        f.step(3, [&] { startTransfer(busy, gLoadResString(1500, 1)); });
-        f.step(4, [&] { written = hemlar::WriteSettings(); });
-        f.step(5, [&] { hemlar::ReadSettings(2); });
-        f.step(6, [&] { SetGeneralControls(); });
-        f.step(7, [&] {
-            frmMain().setChangedFlag(false);
-            frmMain().CommandButton(2).setEnabled(false);
-        });
-    });
-    // After the read-back: what the device did not take stays an edit to send; then the CPs left
-    // out because their values were not read are named.
-    written.reportAfterReadBack();
+    rev2::WriteParameters(*this,
+                          {.gates = {[this] {
+                                         if (!m_relationInvalid)
+                                             return true;
+                                         showRelationMessage(1430);
+                                         return false;
+                                     },
+                                     [this] { return CheckValues().isTrue(); }},
+                           .writeSettings = [] { return hemlar::WriteSettings(); },
+                           .readBack = [] { hemlar::ReadSettings(2); },
+                           .statements = {3, 4, 5, 6, 7}},
+                          kTransferLayout);
 }
 
 void HemlarDevice::SaveParameters()

@@ -1,6 +1,7 @@
 // The occupancy sensor's two pages and the frame of its dialog, at their design positions.
 #include "HemlarDevice.h"
 
+#include "ShellPlaces.h"
 #include "frmMain.h"
 
 #include "forms/Buttons.h"
@@ -85,17 +86,7 @@ void placeFrame(frmMain_Form &form)
     form.tbs().move(105, 105, 4200, 2550);
     for (int16_t page = 0; page < 2; ++page)
         form.fraTabStrip(page).move(210, 450, kPageWidth, kPageHeight);
-    const float lefts[] = {100, 1170, 2250, 3360};
-    for (int16_t i = 0; i < 4; ++i)
-        form.CommandButton(i).move(lefts[i], 2790, 950, 340);
-    form.ProgressBar().move(2595, 3300, 1800, 270);
-    const float tops[] = {3255, 3270};
-    const int32_t colours[] = {int32_t(0x80000010), int32_t(0x80000005)};
-    for (int i = 0; i < 2; ++i) {
-        auto &line = form.add<forms::Line>(QStringLiteral("Line%1").arg(i + 1));
-        line.setPoints(0, tops[i], 4500, tops[i]);
-        line.setBorderColor(colours[i]);
-    }
+    placeShellControls(form, {{100, 1170, 2250, 3360}, 2790, 950, 2595, 3300, 1800, 3255, 4500});
 }
 } // namespace
 

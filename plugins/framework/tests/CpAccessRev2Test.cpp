@@ -36,12 +36,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        PlugInSettings settings = plugInSettings();
-        const ShellLayout frame = settings.shell;
-        settings.shell = ShellLayout::secondRevision();
-        settings.shell.dialogWidth = frame.dialogWidth;
-        settings.shell.pageTags = frame.pageTags;
-        installPlugIn(settings);
+        useSecondRevisionShell();
         const QString ini = dir.filePath("Testor.ini");
         QFile f(ini);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

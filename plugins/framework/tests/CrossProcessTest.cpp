@@ -117,6 +117,14 @@ protected:
         EXPECT_TRUE(waitForProgramEnd()) << "the program's process is still running after " << args.join(u' ').toStdString();
         return r;
     }
+    // The unique bus name of the process `pid`; empty while it has no connection to the bus.
+    QString connectionOf(qint64 pid) const
+    {
+        for (const QString &name : connection->interface()->registeredServiceNames().value())
+            if (name.startsWith(u':') && connection->interface()->servicePid(name).value() == uint(pid))
+                return name;
+        return {};
+    }
     QStringList messageBoxes() const
     {
         QStringList shown;
@@ -413,4 +421,46 @@ TEST_F(Rev2CrossProcessTest, ADisplayLeftAfterAnErrorEndsTheSessionAndTheProcess
     EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
     EXPECT_TRUE(program.waitForFinished(kProcessTimeoutMs)) << "the program is still running";
     EXPECT_TRUE(waitForProgramEnd());
+}
+
+TEST_F(Rev2CrossProcessTest, StartedByHandOnlyTheRegistryButtonOfTheAboutWindowRegisters)
+{
+    env.insert("QOR_FORMS_AUTOMATION", "1");
+    using Forms = qor::forms::RemoteFormsClient;
+    const struct {
+        const char *what;
+        std::function<void(Forms &)> user;
+        bool registers;
+    } cases[] = {
+        {"the registry button", [](Forms &f) { f.click("frmAbout", "tbr", -1, "Registry"); }, true},
+        {"the exit button", [](Forms &f) { f.click("frmAbout", "tbr", -1, "Exit"); }, false},
+        {"the close box", [](Forms &f) { EXPECT_TRUE(f.unload("frmAbout")); }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(dir.filePath("registry.reg"));
+        QProcess byHand;
+        byHand.setProcessEnvironment(env);
+        byHand.start(binFile(kProgram), {});
+        ASSERT_TRUE(byHand.waitForStarted(kProcessTimeoutMs));
+        // The install flow's about window waits for the person who started the program.
+        QString program;
+        ASSERT_TRUE(waitUntil([&] { return !(program = connectionOf(byHand.processId())).isEmpty(); }, kProcessTimeoutMs));
+        Forms forms(program, *connection);
+        ASSERT_TRUE(waitUntil([&] {
+            try {
+                return forms.shown("frmAbout");
+            } catch (const qor::VbError &) {
+                return false; // the program is still setting up its way in
+            }
+        }, kProcessTimeoutMs));
+        EXPECT_EQ(forms.get("frmAbout", "tbr", -1, "Visible").toBool(), true) << "install mode shows the toolbar";
+        c.user(forms);
+        ASSERT_TRUE(byHand.waitForFinished(kProcessTimeoutMs)) << "the program is still running";
+        EXPECT_EQ(byHand.exitStatus(), QProcess::NormalExit) << byHand.readAllStandardError().toStdString();
+        EXPECT_EQ(byHand.exitCode(), 0);
+        EXPECT_EQ(qor::sys::Registry(dir.filePath("registry.reg")).readTree("SOFTWARE\\LonWorks\\LCA\\Plug-Ins\\QorTestPlugInRev2").has_value(),
+                  c.registers);
+        EXPECT_FALSE(served()) << "a hand start serves no class";
+    }
 }

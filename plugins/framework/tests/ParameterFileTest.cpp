@@ -1,3 +1,4 @@
+#include "ParameterFileBytes.h"
 #include "ShellFixture.h"
 
 #include "ParameterFile.h"
@@ -16,29 +17,6 @@
 namespace fwtest {
 namespace {
 
-QByteArray lengthPrefixed(const QByteArray &text)
-{
-    QByteArray out;
-    out.append(char(text.size() & 0xFF)).append(char(text.size() >> 8)).append(text);
-    return out;
-}
-
-QByteArray int32le(int32_t v)
-{
-    QByteArray out;
-    for (int i = 0; i < 4; ++i)
-        out.append(char((uint32_t(v) >> (8 * i)) & 0xFF));
-    return out;
-}
-
-// A parameter file: the header from the start, zeros up to byte 199, the record from there.
-QByteArray paramFile(const QByteArray &name, const QByteArray &version, const QByteArray &record)
-{
-    QByteArray file = lengthPrefixed(name) + lengthPrefixed(version);
-    file.append(QByteArray(199 - file.size(), '\0'));
-    return file + record;
-}
-
 // The test plug-in's record: Level, Delay, Spare, Label, Mode.
 QByteArray record(int32_t level, int32_t delay, int32_t spare, const QByteArray &label, int16_t mode)
 {
@@ -48,17 +26,6 @@ QByteArray record(int32_t level, int32_t delay, int32_t spare, const QByteArray 
 class ParameterFileTest : public ShellFixture {
 protected:
     QString path(const char *name) const { return dir.filePath(name); }
-    void writeFile(const QString &file, const QByteArray &bytes)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray readFile(const QString &file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     QString status() { return frmMain().StatusBar().panels()[1].text; }
 };
 

@@ -1,4 +1,5 @@
 // The parameter-file commands of the second-revision dialog, on a temperature sensor's record.
+#include "ParameterFileBytes.h"
 #include "Rev2ShellFixture.h"
 
 #include "ParameterFile.h"
@@ -14,21 +15,8 @@
 namespace fwtest {
 namespace {
 
-QByteArray int32le(int32_t v)
-{
-    QByteArray out;
-    for (int i = 0; i < 4; ++i)
-        out.append(char((uint32_t(v) >> (8 * i)) & 0xFF));
-    return out;
-}
-
 // The header as the writer puts it: 0D 00 "Varnel Belrix" 03 00 "1.0", zeros up to offset 198.
-QByteArray header(const QByteArray &name = "Varnel Belrix")
-{
-    QByteArray out;
-    out.append(char(name.size())).append('\0').append(name).append("\x03\x00", 2).append("1.0");
-    return out + QByteArray(199 - out.size(), '\0');
-}
+QByteArray header(const QByteArray &name = "Varnel Belrix") { return paramFile(name, "1.0", {}); }
 
 // An empty text, then the six values.
 QByteArray record(int32_t level, int32_t delay, int32_t spare = 5, int32_t offset = -250)
@@ -40,17 +28,6 @@ QByteArray record(int32_t level, int32_t delay, int32_t spare = 5, int32_t offse
 class Rev2ParameterFile : public Rev2ShellFixture {
 protected:
     QString path(const char *name) const { return dir.filePath(name); }
-    void writeFile(const QString &file, const QByteArray &bytes)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray readFile(const QString &file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     void save(frmMain_Form &form) { form.ActiveBar().ToolClick(form.ActiveBar().tool("MenuParameters", "SaveFile")); }
     void load(frmMain_Form &form) { form.ActiveBar().ToolClick(form.ActiveBar().tool("MenuParameters", "OpenFile")); }
     QStringList kinds() const

@@ -82,12 +82,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        PlugInSettings settings = plugInSettings();
-        const ShellLayout first = settings.shell;
-        settings.shell = ShellLayout::secondRevision();
-        settings.shell.dialogWidth = first.dialogWidth;
-        settings.shell.pageTags = first.pageTags;
-        installPlugIn(settings);
+        useSecondRevisionShell();
         plugIn().gParamFileHeader = {"Varnel Belrix", "1.0"};
         rev2 = std::make_shared<Rev2Device>();
         device = rev2;

@@ -11,6 +11,8 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QMouseEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace fwtest {
 namespace {
@@ -181,6 +183,19 @@ protected:
         return form;
     }
     int steps() const { return int(device->log.filter("StepControl").size()); }
+    // A press or release of `button` at (x, y) twips of the control, delivered to its widget as
+    // QTest's mouse functions deliver theirs, but at a position that may lie between two pixels (a
+    // pixel is 15 twips): the window system hands a widget whole pixels, which never fall on the
+    // twips at either edge of the dead band.
+    static void mouseAt(QEvent::Type type, forms::Control &control, Qt::MouseButton button, QPointF twips)
+    {
+        QWidget *w = control.widget();
+        const QPointF local = twips / 15.0;
+        QMouseEvent e(type, local, w->mapToGlobal(local), button, type == QEvent::MouseButtonPress ? button : Qt::NoButton,
+                      Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        QApplication::sendEvent(w, &e);
+    }
     // A key-started repeat, with the application's own idea of the mouse button (not held).
     frmMain_Form &shownForKeys()
     {
@@ -195,20 +210,20 @@ TEST_F(Rev2Dialog, AnUpDownPressStepsByItsHalfAndFocusesAsThePlugInsRuleSays)
     struct Case {
         const char *name;
         UpDownFocus focus;
-        int16_t button;
+        Qt::MouseButton button;
         float y;
         const char *step; // "" for none
         bool boxFocused;
     };
     const Case cases[] = {
-        {"184: up", UpDownFocus::First, 1, 184, "up", true},
-        {"185: nothing, but the focus moves", UpDownFocus::First, 1, 185, "", true},
-        {"205: nothing", UpDownFocus::First, 1, 205, "", true},
-        {"206: down", UpDownFocus::First, 1, 206, "down", true},
-        {"right button: nothing", UpDownFocus::First, 2, 100, "", false},
-        {"first revision, dead band: the focus stays", UpDownFocus::WhenStepping, 1, 195, "", false},
-        {"first revision, stepping: the focus moves", UpDownFocus::WhenStepping, 1, 100, "up", true},
-        {"eight-channel rule: the focus stays", UpDownFocus::Stays, 1, 100, "up", false},
+        {"184: up", UpDownFocus::First, Qt::LeftButton, 184, "up", true},
+        {"185: nothing, but the focus moves", UpDownFocus::First, Qt::LeftButton, 185, "", true},
+        {"205: nothing", UpDownFocus::First, Qt::LeftButton, 205, "", true},
+        {"206: down", UpDownFocus::First, Qt::LeftButton, 206, "down", true},
+        {"right button: nothing", UpDownFocus::First, Qt::RightButton, 100, "", false},
+        {"first revision, dead band: the focus stays", UpDownFocus::WhenStepping, Qt::LeftButton, 195, "", false},
+        {"first revision, stepping: the focus moves", UpDownFocus::WhenStepping, Qt::LeftButton, 100, "up", true},
+        {"eight-channel rule: the focus stays", UpDownFocus::Stays, Qt::LeftButton, 100, "up", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,13 +231,21 @@ TEST_F(Rev2Dialog, AnUpDownPressStepsByItsHalfAndFocusesAsThePlugInsRuleSays)
         frmMain_Form &form = shown();
         forms::Control &upDown = form.control("ctrUpDown", 1);
         ASSERT_EQ(upDown.height(), 390);
-        upDown.raiseMouse(0, c.button, 0, 120, c.y);
+        mouseAt(QEvent::MouseButtonPress, upDown, c.button, {120, c.y});
         const QString expected = *c.step ? QString("StepControl 1 %1").arg(c.step) : QString();
         EXPECT_EQ(device->log.filter("StepControl").join(""), expected);
         EXPECT_EQ(form.Timer().enabled(), *c.step != 0);
         EXPECT_EQ(form.TextBox(1).hasFocus(), c.boxFocused);
-        upDown.raiseMouse(2, c.button, 0, 120, c.y);
+        if (*c.step) {
+            // Held, the real timer steps again after its delay.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return steps() >= 2; }, 2000));
+            EXPECT_EQ(device->log.filter("StepControl").last(), expected);
+        }
+        mouseAt(QEvent::MouseButtonRelease, upDown, c.button, {120, c.y});
         EXPECT_FALSE(form.Timer().enabled());
+        const int stopped = steps();
+        QTest::qWait(200);
+        EXPECT_EQ(steps(), stopped) << "the release stops the repeat";
         closeDialog();
         createLibraries();
     }

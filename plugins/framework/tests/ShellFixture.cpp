@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "SecondRevisionShell.h"
 #include "TestStrings.h"
 
 #include "Qor_FilUtl.h"
@@ -51,6 +52,13 @@ void ShellFixture::SetUp()
     openerScope = std::make_unique<sys::ScopedDesktopOpener>(opener);
     sessionLinks().showAbout = [this](int16_t type) { aboutShown << QString::number(type); };
     frmMain().setLeftButtonProbe([] { return true; });
+}
+
+void ShellFixture::useSecondRevisionShell()
+{
+    PlugInSettings settings = plugInSettings();
+    settings.shell = secondRevisionShell(settings.shell);
+    installPlugIn(settings);
 }
 
 void ShellFixture::TearDown()

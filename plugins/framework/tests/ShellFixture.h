@@ -25,6 +25,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The shell's second-revision rules, with the test plug-in's dialog width and pages.
+    void useSecondRevisionShell();
     // Loads frmMain and fills it through Display, as the command handling does.
     frmMain_Form &display();
     // Closes frmMain without questions.

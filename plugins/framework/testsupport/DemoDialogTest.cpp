@@ -6,12 +6,15 @@
 
 #include "automation/ErrorFrame.h"
 #include "forms/Dialogs.h"
+#include "forms/Labels.h"
 #include "forms/TabStrip.h"
+#include "forms/UserInput.h"
 #include "lns/ObjectServer.h"
 #include "runtime/App.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 namespace plugintest {
@@ -19,24 +22,32 @@ namespace plugintest {
 using namespace qor;
 using namespace qor::framework;
 
-namespace {
-void app()
+void testApplication()
 {
     static int argc = 1;
     static char name[] = "plugin_tests";
     static char *argv[] = {name, nullptr};
     // Never destroyed: at the program's exit Qt's own globals go first, and an application
-    // destroyed after them crashes on what events left behind (the mouse's pointing device).
-    static QApplication *instance = new QApplication(argc, argv);
-    (void)instance;
+    // destroyed after them crashes on what events left behind (the mouse's pointing device). A
+    // fixture may have made its own first.
+    if (!QCoreApplication::instance())
+        new QApplication(argc, argv);
 }
-} // namespace
+
+QStringList messageTexts(const forms::ScriptedDialogs &dialogs)
+{
+    QStringList out;
+    for (const auto &d : dialogs.shown())
+        if (d.kind == QLatin1String("MsgBox"))
+            out << QString(d.text).replace(QLatin1String("\r\n"), QLatin1String("|"));
+    return out;
+}
 
 void DemoSessionTest::SetUp()
 {
-    app();
+    testApplication();
     ASSERT_TRUE(dir.isValid());
-    network = createDemoNetwork(dir.filePath(QStringLiteral("demo.qlns")), {m_plugIn.device}, QStringLiteral("Sys"));
+    network = createDemoNetwork(dir.filePath(QStringLiteral("demo.qlns")), {m_plugIn.device}, m_plugIn.system);
     model = network.model.get();
     deviceId = network.deviceIds.front();
     if (m_plugIn.clearRecord)
@@ -58,30 +69,32 @@ void DemoSessionTest::TearDown()
     closeDemoSession(m_plugIn.releaseCps);
 }
 
-lns::CpRow DemoSessionTest::deviceCp(const QString &name)
+void DemoSessionTest::reopen(DemoPlugIn plugIn)
 {
-    for (const auto &o : model->deviceObjects(deviceId))
-        for (const auto &c : model->cps(o.id))
-            if (c.name == name)
-                return c;
-    ADD_FAILURE() << "no CP " << name.toStdString();
-    return {};
+    TearDown();
+    network = {};
+    model = nullptr;
+    QFile::remove(dir.filePath(QStringLiteral("demo.qlns")));
+    m_plugIn = std::move(plugIn);
+    splash = std::make_shared<RecordingSplash>();
+    reported.clear();
+    reportedTexts.clear();
+    SetUp();
 }
+
+void DemoSessionTest::refuse(const QString &kind, int64_t objectId, const QString &member, const QString &access, int times)
+{
+    model->addFault(lns::FaultRow{0, kind, objectId, member, access, 70, times});
+}
+
+lns::CpRow DemoSessionTest::deviceCp(const QString &name) { return plugintest::deviceCp(*model, deviceId, name); }
 
 void DemoSessionTest::setDeviceRaw(const QString &name, const QByteArray &raw)
 {
     model->setCpRaw(deviceCp(name).id, raw, QStringLiteral("test"));
 }
 
-int64_t DemoSessionTest::deviceNvId(const QString &name)
-{
-    for (const auto &o : model->deviceObjects(deviceId))
-        for (const auto &n : model->nvs(o.id))
-            if (n.name == name)
-                return n.id;
-    ADD_FAILURE() << "no network variable " << name.toStdString();
-    return 0;
-}
+int64_t DemoSessionTest::deviceNvId(const QString &name) { return deviceNv(*model, deviceId, name).id; }
 
 QStringList DemoSessionTest::journal(const QString &kind, int64_t after)
 {
@@ -132,6 +145,7 @@ void DemoDialogTest::TearDown()
 {
     if (frmMainLoaded()) {
         frmMain().setChangedFlag(false);
+        frmMain().setEnabled(true);
         // Closing runs EndApp, which ends the session the fixture opened.
         frmMain().unload();
     }
@@ -159,13 +173,20 @@ forms::OptionButton &DemoDialogTest::option(int16_t i)
     return frmMain().ctl<forms::OptionButton>(QStringLiteral("OptionButton"), i);
 }
 
-QStringList DemoDialogTest::messages() const
+QStringList DemoDialogTest::messages() const { return messageTexts(*dialogs); }
+
+void DemoDialogTest::typeAndLeave(int16_t i, const QString &typed, const QString &message, const QString &shown)
 {
-    QStringList out;
-    for (const auto &d : dialogs->shown())
-        if (d.kind == QLatin1String("MsgBox"))
-            out << QString(d.text).replace(QLatin1String("\r\n"), QLatin1String("|"));
-    return out;
+    dialogs->clear();
+    box(i).setText(typed);
+    hooks().TextBox_LostFocus(i);
+    EXPECT_EQ(messages(), message.isEmpty() ? QStringList{} : QStringList{message}) << "box " << i;
+    EXPECT_EQ(box(i).text(), shown) << "box " << i;
+    EXPECT_NE(box(i).foreColor(), 255) << "box " << i << " is still red";
+    if (!message.isEmpty()) {
+        EXPECT_EQ(dialogs->last().title, frmMain().caption());
+        EXPECT_EQ(dialogs->last().icon, 48);
+    }
 }
 
 QStringList DemoDialogTest::serverLog(qsizetype from) const
@@ -196,6 +217,20 @@ std::vector<bool> DemoDialogTest::showEachPage(const QStringList &pageNames)
         form.screenshot(QStringLiteral("page%1-%2").arg(page + 1).arg(pageNames[page]));
     }
     return changed;
+}
+
+void DemoDialogTest::clickEachTab(const QStringList &pageNames, float activeLeft)
+{
+    frmMain_Form &form = frmMain();
+    for (int16_t tab = int16_t(pageNames.size()); tab >= 1; --tab) {
+        SCOPED_TRACE(pageNames[tab - 1].toStdString());
+        forms::UserInput::click(form.tbs(), QString::number(tab));
+        const int16_t page = int16_t(tab - 1);
+        EXPECT_EQ(form.currentPage(), page);
+        for (int16_t other = 0; other < int16_t(pageNames.size()); ++other)
+            EXPECT_EQ(form.fraTabStrip(other).left(), other == page ? activeLeft : -20000) << "page " << other;
+        form.screenshot(QStringLiteral("page%1-%2").arg(tab).arg(pageNames[page]));
+    }
 }
 
 } // namespace plugintest

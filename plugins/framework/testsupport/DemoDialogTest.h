@@ -22,6 +22,11 @@
 // message seam and a manual clock (the one-second pauses of the parameter files return at once).
 namespace plugintest {
 
+// The tests' one application object (offscreen), made unless one exists already.
+void testApplication();
+// The texts of the message boxes shown through `dialogs` so far, line breaks as "|".
+QStringList messageTexts(const qor::forms::ScriptedDialogs &dialogs);
+
 // What a program supplies for these tests.
 struct DemoPlugIn {
     qor::framework::PlugInSettings settings;
@@ -34,6 +39,8 @@ struct DemoPlugIn {
     std::function<void()> releaseCps;
     // The program's device hooks, installed for the dialog.
     std::function<std::shared_ptr<qor::framework::MainDialogHooks>()> hooks;
+    // The system the network's devices stand in.
+    QString system = QStringLiteral("Sys");
 };
 
 // A main dialog that records the CP transfers' progress values and paints nothing.
@@ -63,7 +70,14 @@ protected:
     int64_t lastJournalId();
     // The splash bar's values in the order they were set.
     QStringList splashProgress() const;
+    // Makes member `member` of the object `objectId` of `kind` refuse `access` with error 70,
+    // `times` times.
+    void refuse(const QString &kind, int64_t objectId, const QString &member, const QString &access, int times = 1);
+    // What the next SetUp opens: a case class may change it before its SetUp runs.
     const DemoPlugIn &demoPlugIn() const { return m_plugIn; }
+    DemoPlugIn &demoPlugIn() { return m_plugIn; }
+    // Ends the session (and the dialog) and starts again on a new network with `plugIn`.
+    void reopen(DemoPlugIn plugIn);
 
     QTemporaryDir dir;
     DemoNetwork network;
@@ -98,6 +112,10 @@ protected:
     qor::forms::OptionButton &option(int16_t i);
     // The message boxes shown so far, line breaks as "|".
     QStringList messages() const;
+    // Box `i`, typed `typed`, is left (its LostFocus, as the focus moving on raises it): it then
+    // shows `shown` and is not red, and the one message it gave ("" for none) is `message`, a
+    // warning titled with the dialog's caption. The messages shown before are cleared first.
+    void typeAndLeave(int16_t i, const QString &typed, const QString &message, const QString &shown);
     // The observation log of the object server from entry `from` on.
     QStringList serverLog(qsizetype from = 0) const;
     // Shows the displayed dialog's pages one after the other, each first in basic and then in
@@ -105,6 +123,11 @@ protected:
     // QOR_SCREENSHOT_DIR set, each page's picture in advanced mode is written there as
     // "page<N>-<name>" (the README's screenshots come from this).
     std::vector<bool> showEachPage(const QStringList &pageNames);
+    // Clicks the displayed dialog's tabs from the last to the first, as a user does, and checks
+    // each time that the chosen page stands at `activeLeft` and every other one is parked at
+    // -20000; with QOR_SCREENSHOT_DIR set, each page's picture is written there as
+    // "page<N>-<name>".
+    void clickEachTab(const QStringList &pageNames, float activeLeft);
 
     std::shared_ptr<qor::forms::ScriptedDialogs> dialogs;
     std::unique_ptr<qor::rt::ScopedManualClock> clock;

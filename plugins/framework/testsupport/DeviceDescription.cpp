@@ -14,9 +14,11 @@ QString DeviceDescription::configurePath(const QString &system) const
     return QStringList{QLatin1String(kDemoNetwork), system, subsystem, device, block}.join(u'/');
 }
 
-QString DeviceDescription::itemPath(const QString &item) const
+QString DeviceDescription::itemPath(const QString &item) const { return objectItemPath(block, item); }
+
+QString DeviceDescription::objectItemPath(const QString &object, const QString &item) const
 {
-    return QStringList{QLatin1String(kDemoNetwork), subsystem, device, block, item}.join(u'/');
+    return QStringList{QLatin1String(kDemoNetwork), subsystem, device, object, item}.join(u'/');
 }
 
 QString DeviceDescription::xifPath() const

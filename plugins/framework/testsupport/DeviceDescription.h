@@ -46,6 +46,8 @@ struct DeviceDescription {
     // An item of the block as the network tool's CP and NV commands name it:
     // "Demo/<subsystem>/<device>/<block>/<item>".
     QString itemPath(const QString &item) const;
+    // An item of another LonMark object of the device: "Demo/<subsystem>/<device>/<object>/<item>".
+    QString objectItemPath(const QString &object, const QString &item) const;
     // The XIF file's path: absolute as given, else in the folder of the running program (bin).
     QString xifPath() const;
 };

@@ -90,11 +90,57 @@ QStringList PlugInEndToEnd::sendEditInsideModeBracket(int16_t i, const QString &
     return rows.mid(1, rows.size() - 2);
 }
 
+void PlugInEndToEnd::typedOutOfRangeIsRefusedThenClamped(const OutOfRangeEdit &edit)
+{
+    const QString textBox = QStringLiteral("TextBox");
+    process().scriptAnswers({QStringLiteral("ok"), QStringLiteral("ok"), QStringLiteral("yes")});
+    openDialog();
+    const qint64 from = process().lastJournalId();
+    forms().setText(kMain, textBox, 0, edit.typed);
+    EXPECT_EQ(property(textBox, 0, QStringLiteral("ForeColor")).toInt(), 255);
+    EXPECT_TRUE(applyEnabled());
+
+    menu(QStringLiteral("WriteParameters"));
+    ASSERT_EQ(process().messages().size(), 1);
+    EXPECT_EQ(process().messages().last(),
+              QStringLiteral("One or more values read are out of range !||Please check the red marked values."));
+    EXPECT_TRUE(journalSince(from).isEmpty()) << journalSince(from).join(u'\n').toStdString();
+
+    forms().click(kMain, textBox, 1);
+    ASSERT_EQ(process().messages().size(), 2);
+    EXPECT_EQ(process().messages().last(), edit.clampMessage);
+    EXPECT_EQ(box(0), edit.clamped);
+    EXPECT_TRUE(journalSince(from).isEmpty());
+    EXPECT_EQ(process().cp(edit.cp), edit.cpRaw);
+
+    EXPECT_TRUE(forms().unload(kMain));
+    EXPECT_EQ(process().messages().size(), 3);
+    EXPECT_TRUE(process().waitForProgramEnd());
+    EXPECT_TRUE(journalSince(from).filter(QStringLiteral("cp-write")).isEmpty());
+}
+
+void PlugInEndToEnd::refusedWriteIsNamedOnce(const QString &item, int16_t i, const QString &typed, const QString &message,
+                                             const QString &kept)
+{
+    process().scriptAnswers({QStringLiteral("ok"), QStringLiteral("yes")});
+    openDialog();
+    injectFault(QStringLiteral("cp"), QStringLiteral("5"), QStringLiteral("put"), item);
+    forms().setText(kMain, QStringLiteral("TextBox"), i, typed);
+    forms().click(kMain, QStringLiteral("CommandButton"), 2); // Apply
+    EXPECT_EQ(process().messages(), QStringList{message});
+    EXPECT_EQ(box(i), kept);
+    EXPECT_TRUE(applyEnabled());
+    closeDialog();
+}
+
 void PlugInEndToEnd::injectFault(const QString &kind, const QString &member, const QString &access, const QString &item)
 {
     QStringList args{QStringLiteral("fault-add"), QStringLiteral("--access"), access, QStringLiteral("--times"), QStringLiteral("1")};
-    if (!item.isEmpty())
-        args << QStringLiteral("--object") << process().device().itemPath(item);
+    const DeviceDescription &device = process().device();
+    if (item.contains(u'/'))
+        args << QStringLiteral("--object") << device.objectItemPath(item.section(u'/', 0, 0), item.section(u'/', 1));
+    else if (!item.isEmpty())
+        args << QStringLiteral("--object") << device.itemPath(item);
     args << kind << member << QStringLiteral("70");
     const outproc_test::ToolResult r = process().nettool(args);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();

@@ -43,8 +43,24 @@ protected:
     // send left between the system's mode set to 1 and set back to its earlier value (a missing
     // bracket fails the test).
     QStringList sendEditInsideModeBracket(int16_t i, const QString &text);
+    // A value out of range typed into box 0 on an open dialog whose program checks the record and
+    // clamps a box it leaves: the box turns red; Send from the menu (the box keeps the focus) is
+    // refused with the out-of-range message and writes nothing; leaving the box for box 1 clamps it
+    // to `clamped` with `clampMessage`, nothing is written and the device's CP `cp` still holds
+    // `cpRaw`; closing with changes asks first, and Yes (answered here) closes without sending.
+    struct OutOfRangeEdit {
+        QString typed, clampMessage, clamped, cp, cpRaw;
+    };
+    void typedOutOfRangeIsRefusedThenClamped(const OutOfRangeEdit &edit);
+    // On a dialog opened here, `typed` goes into box `i` and Apply sends it while the device
+    // refuses its CP `item` once (as injectFault names it): the one message is `message`, the box
+    // shows the device's value `kept` again, the change stays to be sent, and closing asks first
+    // (Yes, answered here).
+    void refusedWriteIsNamedOnce(const QString &item, int16_t i, const QString &typed, const QString &message,
+                                 const QString &kept);
     // Makes member `member` of the objects of `kind` refuse `access` once with error 70; `item`
-    // names one item of the device's block, else every object of that kind.
+    // names one item of the device's block ("<object>/<item>" one of another LonMark object of the
+    // device), else every object of that kind.
     void injectFault(const QString &kind, const QString &member, const QString &access, const QString &item = {});
 
     PlugInProcess session;

@@ -4,6 +4,7 @@
 
 #include "forms/FontObject.h"
 #include "forms/Picture.h"
+#include "forms/PictureBox.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -68,4 +69,30 @@ TEST_F(SplashTest, PreparedAsThePlugInsDoIt)
     EXPECT_EQ(splash->QorSplashCopyrightTop(), 3830);
     EXPECT_TRUE(window().visible());
     window().screenshot(QStringLiteral("prepared"));
+}
+
+// A hide frees the picture; the window shows its picture while it is open, and a show after a
+// hide builds it from its design, without one.
+TEST_F(SplashTest, HideFreesThePicture)
+{
+    const qint64 before = forms::heldImageBytes();
+    QImage red(460, 380, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    splash->QorSplashBorderWidth(0);
+    splash->QorSplashPicture(forms::pictureFromImage(red));
+    splash->QorSplashShow();
+    EXPECT_EQ(forms::heldImageBytes() - before, 460 * 380 * 4) << "one image of the picture";
+    QWidget *frame = window().ctl<forms::PictureBox>(QStringLiteral("pic")).widget();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->grab().toImage().pixelColor(200, 10), QColor(Qt::red));
+
+    splash->QorSplashHide();
+    EXPECT_EQ(forms::heldImageBytes(), before);
+    EXPECT_TRUE(std::dynamic_pointer_cast<forms::Picture>(splash->QorSplashPicture())->isEmpty());
+
+    splash->QorSplashShow();
+    frame = window().ctl<forms::PictureBox>(QStringLiteral("pic")).widget();
+    EXPECT_NE(frame->grab().toImage().pixelColor(200, 10), QColor(Qt::red));
+    splash->QorSplashPicture(forms::pictureFromImage(red));
+    EXPECT_EQ(frame->grab().toImage().pixelColor(200, 10), QColor(Qt::red)) << "a picture set again shows";
 }

@@ -9,11 +9,8 @@ plugintest::DemoPlugIn arvoldUnderTest()
 {
     plugintest::DemoPlugIn p;
     p.settings = arvoldSettings();
-    p.device = arvoldsupport::demoDevice();
-    p.device.xif = QStringLiteral(ARVOLD_SOURCE_DIR "/Arvold.xif");
-    p.device.subsystem = QStringLiteral("Floor");
-    p.device.device = QStringLiteral("Controller");
-    p.device.cps.clear();
+    p.device = plugintest::unitTestDevice(arvoldsupport::demoDevice(), QStringLiteral(ARVOLD_SOURCE_DIR "/Arvold.xif"),
+                                          QStringLiteral("Controller"));
     p.iniPath = QStringLiteral(ARVOLD_SOURCE_DIR "/Arvold.ini");
     p.clearRecord = [] { CpMirrorVar() = {}; };
     p.releaseCps = releaseCps;

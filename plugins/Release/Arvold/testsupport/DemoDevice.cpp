@@ -12,12 +12,7 @@ namespace {
 // the template's values.
 plugintest::DeviceDescription testDevice(const QString &xifPath)
 {
-    plugintest::DeviceDescription d = demoDevice();
-    d.xif = xifPath;
-    d.subsystem = QStringLiteral("Floor");
-    d.device = QStringLiteral("Controller");
-    d.cps.clear();
-    return d;
+    return plugintest::unitTestDevice(demoDevice(), xifPath, QStringLiteral("Controller"));
 }
 } // namespace
 

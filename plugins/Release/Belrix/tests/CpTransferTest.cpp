@@ -6,14 +6,6 @@
 
 namespace belrixtest {
 
-namespace {
-struct RecordingDialog : MainDialogFrame {
-    std::vector<int16_t> progress;
-    void paintPending() override {}
-    void setProgressBarValue(int16_t v) override { progress.push_back(v); }
-};
-} // namespace
-
 class CpTransferTest : public BelrixFixture {
 protected:
     void SetUp() override
@@ -24,7 +16,6 @@ protected:
         ASSERT_TRUE(reported.empty());
     }
     QString format(Cp c) { return gCps()[size_t(c)]->get(9).toString(); }
-    RecordingDialog dialog;
 };
 
 TEST_F(CpTransferTest, TheCpsComeFromTheRegisteredBlockWhateverBlockWasConfigured)

@@ -115,17 +115,8 @@ TEST_F(DialogTest, LeavingABoxClampsIntoItsRangeWithAMessage)
         {3, "2,55", "", "2.6", &CpMirrorRecord::offsetTemp, 260},
     };
     for (const auto &c : cases) {
-        dialogs->clear();
-        box(c.box).setText(c.typed);
-        device().TextBox_LostFocus(c.box);
-        EXPECT_EQ(messages(), c.message.isEmpty() ? QStringList{} : QStringList{c.message}) << c.box;
-        EXPECT_EQ(box(c.box).text(), c.shown) << c.box;
+        typeAndLeave(c.box, c.typed, c.message, c.shown);
         EXPECT_EQ(CpMirrorVar().*c.field, c.stored) << c.box;
-        EXPECT_NE(box(c.box).foreColor(), kRed) << c.box;
-        if (!c.message.isEmpty()) {
-            EXPECT_EQ(dialogs->last().title, frmMain().caption());
-            EXPECT_EQ(dialogs->last().icon, 48);
-        }
     }
 }
 

@@ -6,7 +6,6 @@
 #include "forms/Labels.h"
 #include "forms/Picture.h"
 #include "forms/TabStrip.h"
-#include "forms/UserInput.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -19,15 +18,7 @@ TEST_F(BelrixFixture, EachTabShowsItsPageAndTheOperationPageTakesNoInput)
     frmMain_Form &form = display();
     model->setNvRaw(temperatureNvId(), QByteArray("\x08\x66", 2), "test"); // 21.5 °C
     device().lns_OnNetworkVariableUpdate();
-    const char *const names[] = {"configuration", "operation"};
-    for (int16_t tab : {2, 1}) {
-        forms::UserInput::click(form.tbs(), QString::number(tab));
-        const int16_t page = int16_t(tab - 1);
-        EXPECT_EQ(form.currentPage(), page);
-        EXPECT_EQ(form.fraTabStrip(page).left(), 210);
-        EXPECT_EQ(form.fraTabStrip(int16_t(1 - page)).left(), -20000);
-        form.screenshot(QStringLiteral("page%1-%2").arg(tab).arg(QString::fromLatin1(names[page])));
-    }
+    clickEachTab({"configuration", "operation"}, 210);
     EXPECT_FALSE(form.control("Frame", 1).enabled()) << "the Operation page's inner frame stays disabled";
     EXPECT_FALSE(form.ctl<forms::TextBox>("txtTemperature").widget()->isEnabled());
     EXPECT_TRUE(form.TextBox(0).widget()->isEnabled());

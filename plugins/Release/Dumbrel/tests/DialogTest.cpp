@@ -185,13 +185,8 @@ TEST_F(DialogTest, LeavingABoxClampsIntoItsRangeWithAMessage)
         {8, "", "", "0", &ChannelRecord::SwitchOffTimer, 0},
     };
     for (const auto &c : cases) {
-        dialogs->clear();
-        box(c.box).setText(c.typed);
-        device().TextBox_LostFocus(c.box);
-        EXPECT_EQ(messages(), c.message.isEmpty() ? QStringList{} : QStringList{c.message}) << c.box;
-        EXPECT_EQ(box(c.box).text(), c.shown) << c.box;
+        typeAndLeave(c.box, c.typed, c.message, c.shown);
         EXPECT_EQ(CpMirrorVar()[size_t(c.box % kChannelCount)].*c.field, c.stored) << c.box;
-        EXPECT_NE(box(c.box).foreColor(), kRed) << c.box;
     }
     EXPECT_TRUE(frmMain().changedFlag());
     EXPECT_TRUE(frmMain().CommandButton(2).enabled());

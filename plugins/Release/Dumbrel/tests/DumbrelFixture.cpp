@@ -15,11 +15,8 @@ plugintest::DemoPlugIn dumbrelUnderTest()
 {
     plugintest::DemoPlugIn p;
     p.settings = dumbrelSettings();
-    p.device = dumbrelsupport::demoDevice();
-    p.device.xif = QStringLiteral(DUMBREL_SOURCE_DIR "/Dumbrel.xif");
-    p.device.subsystem = QStringLiteral("Floor");
-    p.device.device = QStringLiteral("Receiver");
-    p.device.cps.clear();
+    p.device = plugintest::unitTestDevice(dumbrelsupport::demoDevice(), QStringLiteral(DUMBREL_SOURCE_DIR "/Dumbrel.xif"),
+                                          QStringLiteral("Receiver"));
     p.iniPath = QStringLiteral(DUMBREL_SOURCE_DIR "/Dumbrel.ini");
     p.clearRecord = [] {
         CpMirrorVar() = {};

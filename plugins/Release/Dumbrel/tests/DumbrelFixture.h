@@ -44,10 +44,6 @@ protected:
     // The command NV of object n (1 to 5 the channels, 6 the preset object).
     int64_t commandNvId(int n);
     void setCommand(int n, const QByteArray &raw) { model->setNvRaw(commandNvId(n), raw, "test"); }
-    void refuse(const QString &kind, int64_t objectId, const QString &member, const QString &access, int times = 1)
-    {
-        model->addFault(lns::FaultRow{0, kind, objectId, member, access, 70, times});
-    }
 };
 
 } // namespace dumbreltest

@@ -8,7 +8,6 @@
 #include "forms/Labels.h"
 #include "forms/ListView.h"
 #include "forms/TabStrip.h"
-#include "forms/UserInput.h"
 
 #include <QWidget>
 
@@ -21,15 +20,7 @@ TEST_F(DumbrelFixture, EachTabShowsItsPageAndTheOperationPageTakesNoInput)
     for (int n = 1; n <= 6; ++n)
         setCommand(n, commands[n - 1]);
     frmMain_Form &form = display();
-    const char *const names[] = {"configuration", "operation"};
-    for (int16_t tab : {2, 1}) {
-        forms::UserInput::click(form.tbs(), QString::number(tab));
-        const int16_t page = int16_t(tab - 1);
-        EXPECT_EQ(form.currentPage(), page);
-        EXPECT_EQ(form.fraTabStrip(page).left(), 210);
-        EXPECT_EQ(form.fraTabStrip(int16_t(1 - page)).left(), -20000);
-        form.screenshot(QStringLiteral("page%1-%2").arg(tab).arg(QString::fromLatin1(names[page])));
-    }
+    clickEachTab({"configuration", "operation"}, 210);
     EXPECT_FALSE(form.control("Frame", 2).enabled()) << "the Operation page's inner frame stays disabled";
     EXPECT_FALSE(form.TextBox(kPresetBox).widget()->isEnabled());
     EXPECT_TRUE(form.TextBox(0).widget()->isEnabled());

@@ -1,5 +1,7 @@
 #include "SensorFixture.h"
 
+#include "DemoDialogTest.h"
+
 #include "MainDialogLink.h"
 #include "frmLNS.h"
 
@@ -13,22 +15,10 @@
 
 namespace esquortest {
 
-namespace {
-void app()
-{
-    static int argc = 1;
-    static char name[] = "Esquor_tests";
-    static char *argv[] = {name, nullptr};
-    // Never destroyed: Qt's own globals go first at the program's exit.
-    static QApplication *instance = new QApplication(argc, argv);
-    (void)instance;
-    QApplication::setQuitOnLastWindowClosed(false);
-}
-} // namespace
-
 void SensorFixture::SetUp()
 {
-    app();
+    plugintest::testApplication();
+    QApplication::setQuitOnLastWindowClosed(false);
     ASSERT_TRUE(dir.isValid());
     network = esquorsupport::createSensorNetwork(dir.filePath("demo.qlns"), QStringLiteral(ESQUOR_SOURCE_DIR));
     model = network.model.get();
@@ -78,25 +68,9 @@ int64_t SensorFixture::sensorId() const
     return network.deviceIds.at(size_t(order.indexOf(deviceName)));
 }
 
-lns::CpRow SensorFixture::cp(const QString &name)
-{
-    for (const auto &o : model->deviceObjects(sensorId()))
-        for (const auto &c : model->cps(o.id))
-            if (c.name == name)
-                return c;
-    ADD_FAILURE() << "no CP " << name.toStdString();
-    return {};
-}
+lns::CpRow SensorFixture::cp(const QString &name) { return plugintest::deviceCp(*model, sensorId(), name); }
 
-int64_t SensorFixture::nvId(const QString &name)
-{
-    for (const auto &o : model->deviceObjects(sensorId()))
-        for (const auto &n : model->nvs(o.id))
-            if (n.name == name)
-                return n.id;
-    ADD_FAILURE() << "no NV " << name.toStdString();
-    return 0;
-}
+int64_t SensorFixture::nvId(const QString &name) { return plugintest::deviceNv(*model, sensorId(), name).id; }
 
 QStringList SensorFixture::writesSince(int64_t from)
 {
@@ -112,13 +86,6 @@ int64_t SensorFixture::lastJournalId()
     return rows.empty() ? 0 : rows.back().id;
 }
 
-QStringList SensorFixture::messages() const
-{
-    QStringList out;
-    for (const auto &d : dialogs->shown())
-        if (d.kind == "MsgBox")
-            out << QString(d.text).replace("\r\n", "|");
-    return out;
-}
+QStringList SensorFixture::messages() const { return plugintest::messageTexts(*dialogs); }
 
 } // namespace esquortest

@@ -1,6 +1,8 @@
 // The light sensor's CPs and NVs between the device and the record, in each template's layout.
 #include "SensorFixture.h"
 
+#include "DemoDialogTest.h"
+
 #include "MainDialogLink.h"
 
 #include "automation/ClassRegistry.h"
@@ -10,14 +12,6 @@
 
 using namespace esquortest;
 using namespace esquorsupport;
-
-namespace {
-struct RecordingDialog : MainDialogFrame {
-    std::vector<int16_t> progress;
-    void paintPending() override {}
-    void setProgressBarValue(int16_t v) override { progress.push_back(v); }
-};
-} // namespace
 
 class TransferTest : public SensorFixture {
 protected:
@@ -38,7 +32,7 @@ protected:
         setMainDialog(nullptr);
         SensorFixture::TearDown();
     }
-    RecordingDialog recording;
+    plugintest::RecordingDialog recording;
 };
 
 TEST(Esquor, DecPairToTabStringGivesTwoWordsMostSignificantByteFirst)

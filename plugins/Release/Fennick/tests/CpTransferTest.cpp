@@ -81,13 +81,13 @@ TEST_F(CpTransfer, EveryByteOfTheDeviceIsReadAndAnUneditedSendWritesThemBack)
     EXPECT_EQ(form.TextBox(0).text(), "Hall");
     EXPECT_EQ(splashProgress(), (QStringList{"55", "75", "75", "100"}));
     EXPECT_EQ(form.StatusBar().panels()[1].get("Text").toString(), "Finished !");
-    EXPECT_TRUE(journalKinds("download").isEmpty()) << "a readable device is not asked to download";
+    EXPECT_TRUE(journal("download").isEmpty()) << "a readable device is not asked to download";
     EXPECT_TRUE(reported.empty());
 
     const qint64 from = lastJournalId();
     device().WriteParameters();
     EXPECT_EQ(cpWrites(from), (QStringList{"LocationLabel " + QString::fromLatin1(raw.toHex(' ')), "LedFunction c0 00"}));
-    const QStringList modes = journalKinds("system-mode", from);
+    const QStringList modes = journal("system-mode", from);
     ASSERT_EQ(modes.size(), 2);
     EXPECT_TRUE(modes[0].endsWith(" 1"));
     EXPECT_EQ(deviceCp("LocationLabel").raw, raw);
@@ -117,13 +117,13 @@ TEST_F(CpTransfer, TheProbeNeverWritesTheRecordAndAFailedReadKeepsTheLocation)
     CpMirrorVar().Location = "Hall" + kNul;
     fennick::CheckCp();
     EXPECT_EQ(CpMirrorVar().Location, "Hall" + kNul) << "the probe reads into a local";
-    EXPECT_TRUE(journalKinds("download").isEmpty());
+    EXPECT_TRUE(journal("download").isEmpty());
 
     // A device that cannot be read is asked to download its CPs; the location stays as it was.
     refuse("cp", deviceCp("LocationLabel").id, "5", "get", -1);
     fennick::ReadSettings(1);
     EXPECT_EQ(CpMirrorVar().Location, "Hall" + kNul);
-    EXPECT_EQ(journalKinds("download").size(), 1);
+    EXPECT_EQ(journal("download").size(), 1);
     EXPECT_EQ(reported, std::vector<int32_t>{70}) << "the failed read is reported once";
 }
 
@@ -164,7 +164,7 @@ TEST_F(CpTransfer, ALocationLabelTheIniFileLacksIsReportedAndNeverProbed)
     setDeviceRaw("LedFunction", QByteArray("\x00\x01", 2));
     display();
     EXPECT_EQ(reported, std::vector<int32_t>{10000});
-    EXPECT_TRUE(journalKinds("download").isEmpty()) << "a local INI problem asks nothing of the device";
+    EXPECT_TRUE(journal("download").isEmpty()) << "a local INI problem asks nothing of the device";
     EXPECT_EQ(CpMirrorVar().LedFunction, 1) << "the other CPs are read";
     const qint64 from = lastJournalId();
     device().WriteParameters();

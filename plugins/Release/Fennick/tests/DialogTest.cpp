@@ -184,7 +184,7 @@ TEST_F(DialogTest, TheEmergencyStateShowsLiveWithoutMarkingAChange)
         {QByteArray("\x05\xFF", 2), "On", "2.5"},
     };
     for (const auto &u : updates) {
-        model->setNvRaw(nvId("nvoEmergencyState"), u.raw, "test");
+        model->setNvRaw(deviceNvId("nvoEmergencyState"), u.raw, "test");
         device().lns_OnNetworkVariableUpdate();
         EXPECT_EQ(stateBox(17), u.state);
         EXPECT_EQ(stateBox(18), u.value);
@@ -192,7 +192,7 @@ TEST_F(DialogTest, TheEmergencyStateShowsLiveWithoutMarkingAChange)
     EXPECT_FALSE(frmMain().TextBox(18).visible());
     EXPECT_FALSE(frmMain().changedFlag());
     // A state that cannot be read leaves the boxes as they were.
-    refuse("nv", nvId("nvoEmergencyState"), "20", "get");
+    refuse("nv", deviceNvId("nvoEmergencyState"), "20", "get");
     device().lns_OnNetworkVariableUpdate();
     EXPECT_EQ(stateBox(17), "On");
     EXPECT_TRUE(reported.empty());
@@ -205,22 +205,22 @@ TEST_F(DialogTest, ActiveAndRestoreSendTheirCommandsAndAFailureIsSaid)
     qint64 from = lastJournalId();
     forms::UserInput::click(frmMain().CommandButton(4));
     forms::UserInput::click(frmMain().CommandButton(5));
-    EXPECT_EQ(journalKinds("nv-write", from), (QStringList{"nviEmergencyCmd 02 02", "nviEmergencyCmd 00 00"}));
+    EXPECT_EQ(journal("nv-write", from), (QStringList{"nviEmergencyCmd 02 02", "nviEmergencyCmd 00 00"}));
     EXPECT_TRUE(cpWrites(from).isEmpty());
     EXPECT_FALSE(frmMain().changedFlag());
     EXPECT_TRUE(messages().isEmpty());
 
-    refuse("nv", nvId("nviEmergencyCmd"), "20", "put");
+    refuse("nv", deviceNvId("nviEmergencyCmd"), "20", "put");
     from = lastJournalId();
     forms::UserInput::click(frmMain().CommandButton(4));
-    EXPECT_TRUE(journalKinds("nv-write", from).isEmpty());
+    EXPECT_TRUE(journal("nv-write", from).isEmpty());
     EXPECT_EQ(messages(), QStringList{"The command \"Active\" could not be sent to the device."});
     EXPECT_EQ(frmMain().StatusBar().panels()[1].get("Text").toString(), messages()[0]);
 }
 
 TEST_F(DialogTest, ACommandNvThatCannotBeReadAtTheStartDisablesBothCommands)
 {
-    refuse("nv", nvId("nviEmergencyCmd"), "20", "get");
+    refuse("nv", deviceNvId("nviEmergencyCmd"), "20", "get");
     frmMain_Form &form = display();
     EXPECT_FALSE(form.CommandButton(4).enabled());
     EXPECT_FALSE(form.CommandButton(5).enabled());

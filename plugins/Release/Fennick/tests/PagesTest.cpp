@@ -16,7 +16,7 @@ TEST_F(FennickFixture, EachPageShowsItsControls)
     setDeviceRaw("LocationLabel", label("Hall 2"));
     setDeviceRaw("LedFunction", QByteArray("\xA0\x01", 2));
     frmMain_Form &form = display();
-    model->setNvRaw(nvId("nvoEmergencyState"), QByteArray("\xC8\x01", 2), "test");
+    model->setNvRaw(deviceNvId("nvoEmergencyState"), QByteArray("\xC8\x01", 2), "test");
     device().lns_OnNetworkVariableUpdate();
     const char *const names[] = {"led", "emergency", "location"};
     for (int16_t tab : {3, 2, 1}) {

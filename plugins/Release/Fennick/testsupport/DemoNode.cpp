@@ -1,16 +1,7 @@
 #include "DemoNode.h"
 
-#include "CpMirror.h"
-#include "CpTransfer.h"
-#include "FennickDevice.h"
-#include "FennickSettings.h"
-
-#include "DialogFlags.h"
 
 namespace fennicksupport {
-
-using namespace qor;
-using namespace qor::framework;
 
 plugintest::DeviceDescription demoDevice()
 {
@@ -36,23 +27,5 @@ plugintest::DeviceDescription nodeOf(Template kind, const QString &xifFolder)
     d.cps.clear();
     return d;
 }
-
-plugintest::DemoNetwork createDemoNode(const QString &path, const plugintest::DeviceDescription &node)
-{
-    return plugintest::createDemoNetwork(path, {node});
-}
-
-bool openNodeSession(const QString &iniPath, const plugintest::DeviceDescription &node)
-{
-    fennick::CpMirrorVar() = {};
-    fennick::releaseCps();
-    gOnLine = gDisplayBusy = gFillingControls = VbFalse;
-    if (!plugintest::openDemoSession(fennick::fennickSettings(), iniPath, node))
-        return false;
-    plugintest::prepareDialog(std::make_shared<fennick::FennickDevice>());
-    return true;
-}
-
-void closeNodeSession() { plugintest::closeDemoSession(fennick::releaseCps); }
 
 } // namespace fennicksupport

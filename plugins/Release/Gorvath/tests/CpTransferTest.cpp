@@ -128,7 +128,8 @@ protected:
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(ini.toUtf8());
         out.close();
-        open(out.fileName());
+        demoPlugIn().iniPath = out.fileName();
+        GorvathFixture::SetUp();
     }
 };
 

@@ -163,17 +163,13 @@ TEST_F(DialogTest, TypingStoresTheScaledValueAndLeavingClampsWithAMessage)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.box);
-        dialogs->clear();
         int32_t &field = c.box < 2 ? CpMirrorVar().button[size_t(c.box)].DimSpeed
                                    : CpMirrorVar().button[size_t(c.box - 2)].SwitchOffTimer;
         box(c.box).setText(c.typed);
         EXPECT_EQ(field, c.whileTyping);
         EXPECT_EQ(box(c.box).foreColor() == kRed, c.red);
-        device().TextBox_LostFocus(c.box);
-        EXPECT_EQ(messages(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-        EXPECT_EQ(box(c.box).text(), c.shown);
+        typeAndLeave(c.box, c.typed, c.message, c.shown);
         EXPECT_EQ(field, c.stored);
-        EXPECT_NE(box(c.box).foreColor(), kRed);
     }
     EXPECT_TRUE(frmMain().changedFlag());
     EXPECT_TRUE(frmMain().CommandButton(2).enabled());

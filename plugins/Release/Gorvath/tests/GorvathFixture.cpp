@@ -1,5 +1,9 @@
 #include "GorvathFixture.h"
 
+#include "GorvathSettings.h"
+
+#include "DialogFlags.h"
+
 #include "forms/Buttons.h"
 #include "forms/ListView.h"
 
@@ -9,11 +13,26 @@ namespace {
 QString blockName(int button) { return QStringLiteral("PushButton%1").arg(button + 1); }
 } // namespace
 
-void GorvathFixture::open(const QString &iniPath)
+plugintest::DemoPlugIn gorvathUnderTest()
 {
-    start([](const QString &path) {
-        return gorvathsupport::createDemoPushButton(path, QStringLiteral(GORVATH_SOURCE_DIR "/Gorvath.xif"));
-    }, [&] { return gorvathsupport::openPushButtonSession(iniPath); }, &gorvathsupport::closePushButtonSession);
+    plugintest::DemoPlugIn p;
+    p.settings = gorvathSettings();
+    p.device = gorvathsupport::demoDevice();
+    p.device.xif = QStringLiteral(GORVATH_SOURCE_DIR "/Gorvath.xif");
+    p.device.cps.clear(); // the template's own values
+    p.system = QStringLiteral("System");
+    p.iniPath = QStringLiteral(GORVATH_SOURCE_DIR "/Gorvath.ini");
+    p.clearRecord = [] {
+        CpMirrorVar() = {};
+        gButtonRow() = {};
+        gOnLine = gDisplayBusy = gFillingControls = VbFalse;
+    };
+    p.releaseCps = [] {
+        releaseCps();
+        gButtonRow() = {};
+    };
+    p.hooks = [] { return std::make_shared<GorvathDevice>(); };
+    return p;
 }
 
 forms::CheckBox &GorvathFixture::toggle(int16_t i) { return frmMain().ctl<forms::CheckBox>("ctrCheckBox", i); }

@@ -4,7 +4,9 @@
 #include "GorvathDevice.h"
 
 #include "DemoPushButton.h"
-#include "DeviceDialogFixture.h"
+#include "DemoDialogTest.h"
+
+#include "SessionState.h"
 
 #include "forms/Buttons.h"
 
@@ -20,10 +22,11 @@ using namespace gorvath;
 
 // Gorvath on the demo push button (the program's own XIF and INI files unless a test writes its
 // own INI), the session opened down to push button 1's block.
-class GorvathFixture : public plugintest::DeviceDialogFixture {
+plugintest::DemoPlugIn gorvathUnderTest();
+
+class GorvathFixture : public plugintest::DemoDialogTest {
 protected:
-    void SetUp() override { open(QStringLiteral(GORVATH_SOURCE_DIR "/Gorvath.ini")); }
-    void open(const QString &iniPath);
+    GorvathFixture() : DemoDialogTest(gorvathUnderTest()) {}
 
     GorvathDevice &device() { return dynamic_cast<GorvathDevice &>(mainDialogHooks()); }
     forms::CheckBox &toggle(int16_t i);

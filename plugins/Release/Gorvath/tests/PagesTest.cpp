@@ -4,7 +4,6 @@
 
 #include "forms/Labels.h"
 #include "forms/TabStrip.h"
-#include "forms/UserInput.h"
 
 #include <QWidget>
 
@@ -16,15 +15,7 @@ TEST_F(GorvathFixture, EachPageShowsItsControlsAndTheOperationListTakesNoInput)
     model->setNvRaw(commandNvId(0), QByteArray("\x01\xC8\x00\x00", 4), "test");
     model->setNvRaw(commandNvId(1), QByteArray("\x05\x65\x00\x00", 4), "test");
     frmMain_Form &form = display();
-    const char *const names[] = {"configuration", "operation"};
-    for (int16_t tab : {2, 1}) {
-        forms::UserInput::click(form.tbs(), QString::number(tab));
-        const int16_t page = int16_t(tab - 1);
-        EXPECT_EQ(form.currentPage(), page);
-        EXPECT_EQ(form.fraTabStrip(page).left(), 210);
-        EXPECT_EQ(form.fraTabStrip(int16_t(1 - page)).left(), -20000);
-        form.screenshot(QStringLiteral("page%1-%2").arg(tab).arg(QString::fromLatin1(names[page])));
-    }
+    clickEachTab({"configuration", "operation"}, 210);
     EXPECT_EQ(form.width(), 4800);
     EXPECT_FALSE(form.control("Frame1").enabled()) << "the list's frame stays disabled";
     EXPECT_TRUE(form.TextBox(0).widget()->isEnabled());

@@ -9,14 +9,6 @@
 
 namespace hemlartest {
 
-namespace {
-struct RecordingDialog : MainDialogFrame {
-    std::vector<int16_t> progress;
-    void paintPending() override {}
-    void setProgressBarValue(int16_t v) override { progress.push_back(v); }
-};
-} // namespace
-
 class CpTransferTest : public HemlarFixture {
 protected:
     void SetUp() override
@@ -31,7 +23,6 @@ protected:
         Args item{Variant(kOccupancyNvItem)};
         return plugIn().gLonMarkObject->get(11).toObject()->get(4, item).toObject();
     }
-    RecordingDialog dialog;
 };
 
 TEST_F(CpTransferTest, BothCpsComeFromTheConfiguredObjectAndReadIntoTheReversedRecord)

@@ -1,13 +1,25 @@
 #include "HemlarFixture.h"
 
+#include "HemlarSettings.h"
+
+#include "DialogFlags.h"
+
 namespace hemlartest {
 
-void HemlarFixture::SetUp()
+plugintest::DemoPlugIn hemlarUnderTest()
 {
-    start([](const QString &path) {
-        return hemlarsupport::createDemoOccupancySensor(path, QStringLiteral(HEMLAR_SOURCE_DIR "/Hemlar.xif"));
-    }, [] { return hemlarsupport::openOccupancySession(QStringLiteral(HEMLAR_SOURCE_DIR "/Hemlar.ini")); },
-          &hemlarsupport::closeOccupancySession);
+    plugintest::DemoPlugIn p;
+    p.settings = hemlarSettings();
+    p.device = plugintest::unitTestDevice(hemlarsupport::demoDevice(), QStringLiteral(HEMLAR_SOURCE_DIR "/Hemlar.xif"),
+                                          QStringLiteral("Sensor"));
+    p.iniPath = QStringLiteral(HEMLAR_SOURCE_DIR "/Hemlar.ini");
+    p.clearRecord = [] {
+        CpMirrorVar() = {};
+        gFillingControls = VbFalse;
+    };
+    p.releaseCps = releaseCps;
+    p.hooks = [] { return std::make_shared<HemlarDevice>(); };
+    return p;
 }
 
 void HemlarFixture::setDeviceRaw(const QString &name, int32_t raw)

@@ -4,7 +4,9 @@
 #include "HemlarDevice.h"
 
 #include "DemoOccupancySensor.h"
-#include "DeviceDialogFixture.h"
+#include "DemoDialogTest.h"
+
+#include "SessionState.h"
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -16,9 +18,11 @@ using namespace hemlar;
 
 // Hemlar on the demo occupancy sensor (the program's own XIF and INI files, the template's values:
 // hold 3060, maximum send 3000), the session opened down to the sensor's object.
-class HemlarFixture : public plugintest::DeviceDialogFixture {
+plugintest::DemoPlugIn hemlarUnderTest();
+
+class HemlarFixture : public plugintest::DemoDialogTest {
 protected:
-    void SetUp() override;
+    HemlarFixture() : DemoDialogTest(hemlarUnderTest()) {}
 
     HemlarDevice &device() { return dynamic_cast<HemlarDevice &>(mainDialogHooks()); }
     // The two-byte CPs as whole numbers.

@@ -5,7 +5,6 @@
 #include "forms/Frame.h"
 #include "forms/Labels.h"
 #include "forms/TabStrip.h"
-#include "forms/UserInput.h"
 
 #include <QWidget>
 
@@ -15,15 +14,7 @@ TEST_F(HemlarFixture, EachTabShowsItsPageAndTheOperationPageTakesNoInput)
 {
     frmMain_Form &form = display();
     device().lns_OnNetworkVariableUpdate(plugIn().gMonitoredNv->get(8).toInt16(), "0");
-    const char *const names[] = {"configuration", "operation"};
-    for (int16_t tab : {2, 1}) {
-        forms::UserInput::click(form.tbs(), QString::number(tab));
-        const int16_t page = int16_t(tab - 1);
-        EXPECT_EQ(form.currentPage(), page);
-        EXPECT_EQ(form.fraTabStrip(page).left(), 210);
-        EXPECT_EQ(form.fraTabStrip(int16_t(1 - page)).left(), -20000);
-        form.screenshot(QStringLiteral("page%1-%2").arg(tab).arg(QString::fromLatin1(names[page])));
-    }
+    clickEachTab({"configuration", "operation"}, 210);
     EXPECT_EQ(form.ctl<forms::Frame>("fraTabStrip", 1).caption(), " Occupancy Sensor State ");
     EXPECT_FALSE(form.control("Frame1").enabled());
     EXPECT_FALSE(form.TextBox(kStateBox).widget()->isEnabled());

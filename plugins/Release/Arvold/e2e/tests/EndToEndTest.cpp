@@ -82,32 +82,9 @@ TEST_F(EndToEnd, TheDialogShowsTheDevicesValuesAndSendWritesExactlyItsCpsWhileTh
 
 TEST_F(EndToEnd, AValueOutOfRangeIsRefusedWithItsMessagesAndNothingIsSent)
 {
-    session.scriptAnswers({"ok", "ok", "yes"});
-    openDialog();
-    const qint64 from = session.lastJournalId();
-    forms().setText(kMain, "TextBox", 0, "150");
-    EXPECT_EQ(property("TextBox", 0, "ForeColor").toInt(), 255);
-    EXPECT_TRUE(applyEnabled());
-
-    // Send from the menu (the box keeps the focus): the record check refuses it.
-    menu("WriteParameters");
-    ASSERT_EQ(session.messages().size(), 1);
-    EXPECT_EQ(session.messages().last(), "One or more values read are out of range !||Please check the red marked values.");
-    EXPECT_TRUE(journalSince(from).isEmpty()) << journalSince(from).join('\n').toStdString();
-
-    // Leaving the box clamps it with the range message.
-    forms().click(kMain, "TextBox", 1);
-    ASSERT_EQ(session.messages().size(), 2);
-    EXPECT_EQ(session.messages().last(), "The value 150 % is too high. The valid range is from 0 up to 100 %.||Default On is set to 100 %.");
-    EXPECT_EQ(box(0), "100");
-    EXPECT_TRUE(journalSince(from).isEmpty());
-    EXPECT_EQ(session.cp("DefaultOn"), "0 80");
-
-    // Closing with changes asks first; Yes closes without sending.
-    EXPECT_TRUE(forms().unload(kMain));
-    EXPECT_EQ(session.messages().size(), 3);
-    EXPECT_TRUE(session.waitForProgramEnd());
-    EXPECT_TRUE(journalSince(from).filter("cp-write").isEmpty());
+    typedOutOfRangeIsRefusedThenClamped(
+        {"150", "The value 150 % is too high. The valid range is from 0 up to 100 %.||Default On is set to 100 %.", "100",
+         "DefaultOn", "0 80"});
 }
 
 TEST_F(EndToEnd, AParameterFileSavedAndLoadedRoundTripsTheRecord)

@@ -1,70 +1,29 @@
 // Belrix end to end: the real network tool opens the real program's dialog on the demo sensor; the
 // tests read and drive the dialog through the remote way into its forms and look at what reached
 // the network database through the network tool.
-#include "PlugInProcess.h"
+#include "PlugInEndToEnd.h"
 
-#include <QDBusConnection>
 #include <QFile>
-#include <QJsonObject>
 #include <QTest>
-
-using namespace outproc_test;
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
-const QString kMain = QStringLiteral("frmMain");
 const QString kBlock = QStringLiteral("Demo/Floor 1/Sensor 1/TempSensor/");
 const QString kOutOfRange = QStringLiteral("One or more values read are out of range !||Please check the red marked values.");
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public plugintest::PlugInEndToEnd {
 protected:
-    void SetUp() override
-    {
-        app();
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "no session bus";
-        ASSERT_EQ(session.createDemoNetwork({session.device()}), "");
-    }
+    EndToEnd() : PlugInEndToEnd(plugintest::readDeviceDescription(QStringLiteral(BELRIX_DEMO_DEVICE))) {}
 
-    void openDialog()
-    {
-        const ToolResult r = session.configure();
-        ASSERT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
-        ASSERT_TRUE(forms().shown(kMain));
-    }
-    void closeDialog()
-    {
-        EXPECT_TRUE(forms().unload(kMain));
-        EXPECT_TRUE(session.waitForProgramEnd());
-    }
-    qor::forms::RemoteFormsClient &forms() { return session.forms(); }
     QStringList boxes()
     {
         QStringList texts;
         for (int16_t i = 0; i < 5; ++i)
-            texts << forms().text(kMain, "TextBox", i);
+            texts << box(i);
         return texts;
     }
-    bool applyEnabled() { return forms().get(kMain, "CommandButton", 2, "Enabled").toBool(); }
-    // The CP writes and mode changes after journal row `from`, as "cp value" / "mode value".
-    QStringList writesSince(qint64 from)
-    {
-        QStringList rows;
-        for (const QJsonValue &r : session.journal(from))
-            rows << r["kind"].toString() + ' ' + r["object"].toString().section('/', -1) + ' ' + r["detail"].toString();
-        return rows;
-    }
-    bool fault(const QString &object, const QString &access, const QString &kind, const QString &member)
-    {
-        QStringList args{"fault-add", "--times", "1", "--access", access};
-        if (!object.isEmpty())
-            args << "--object" << object;
-        return session.nettool(args << kind << member << "70").exitCode == 0;
-    }
-
-    plugintest::PlugInProcess session{plugintest::readDeviceDescription(QStringLiteral(BELRIX_DEMO_DEVICE))};
 };
 
 TEST_F(EndToEnd, TheDialogShowsTheDevicesValuesAndApplyWritesEveryCpInOrder)
@@ -76,8 +35,8 @@ TEST_F(EndToEnd, TheDialogShowsTheDevicesValuesAndApplyWritesEveryCpInOrder)
     forms().setText(kMain, "TextBox", 2, "45");
     EXPECT_TRUE(applyEnabled());
     forms().click(kMain, "CommandButton", 2);
-    const QStringList writes = writesSince(from).filter("cp-write");
-    ASSERT_EQ(writes.size(), 5) << writesSince(from).join('\n').toStdString();
+    const QStringList writes = journalSince(from).filter("cp-write");
+    ASSERT_EQ(writes.size(), 5) << journalSince(from).join('\n').toStdString();
     const char *const order[] = {"minDeltaTemp", "minSendTime", "maxSendTime", "offsetTemp", "Gain"};
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(writes[i].contains(order[i])) << writes[i].toStdString();
@@ -96,24 +55,18 @@ TEST_F(EndToEnd, ANegativeOffsetIsRefusedAndNothingIsWritten)
     ASSERT_TRUE(QTest::qWaitFor([&] { return session.messages().size() == 1; }, 5000)) << "the first paint checks";
     const qint64 from = session.lastJournalId();
     forms().setText(kMain, "TextBox", 0, "1.0");
-    forms().click(kMain, "ActiveBar", -1, "WriteParameters");
+    menu("WriteParameters");
     EXPECT_EQ(session.messages(), (QStringList{kOutOfRange, kOutOfRange}));
-    EXPECT_TRUE(writesSince(from).isEmpty()) << writesSince(from).join('\n').toStdString();
+    EXPECT_TRUE(journalSince(from).isEmpty()) << journalSince(from).join('\n').toStdString();
     closeDialog();
 }
 
 TEST_F(EndToEnd, ARefusedWriteIsNamedOnceAndTheChangeStays)
 {
-    session.scriptAnswers({"ok", "yes"});
-    openDialog();
-    ASSERT_TRUE(fault(kBlock + "maxSendTime", "put", "cp", "5"));
-    forms().setText(kMain, "TextBox", 2, "45");
-    forms().click(kMain, "CommandButton", 2);
-    EXPECT_EQ(session.messages(), QStringList{"Some Parameters could not be sent to TempSensor :||maxSendTime||The "
-                                              "dialog shows the values the device holds now."});
-    EXPECT_EQ(forms().text(kMain, "TextBox", 2), "30");
-    EXPECT_TRUE(applyEnabled());
-    closeDialog();
+    refusedWriteIsNamedOnce("maxSendTime", 2, "45",
+                            "Some Parameters could not be sent to TempSensor :||maxSendTime||The dialog shows the values "
+                            "the device holds now.",
+                            "30");
 }
 
 TEST_F(EndToEnd, TheTemperatureShowsLiveWithoutMarkingAChange)
@@ -128,7 +81,7 @@ TEST_F(EndToEnd, TheTemperatureShowsLiveWithoutMarkingAChange)
 
 TEST_F(EndToEnd, AnOffLineStartShowsNoLiveValues)
 {
-    ASSERT_TRUE(fault({}, "put", "system", "5"));
+    injectFault("system", "5", "put");
     openDialog();
     EXPECT_EQ(boxes(), (QStringList{"0.8", "2", "30", "0.5", "3"}));
     ASSERT_EQ(session.nettool({"nv-set", kBlock + "nvoTemperature", "8 102"}).exitCode, 0);
@@ -142,12 +95,12 @@ TEST_F(EndToEnd, AParameterFileHasTheRecordFromByte200AndLoadsBack)
     const QString file = session.filePath("sensor.dat");
     session.scriptAnswers({file, "yes", file, "yes"});
     openDialog();
-    forms().click(kMain, "ActiveBar", -1, "SaveFile");
+    menu("SaveFile");
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.size(), 225);
     forms().setText(kMain, "TextBox", 4, "9");
-    forms().click(kMain, "ActiveBar", -1, "OpenFile");
+    menu("OpenFile");
     EXPECT_EQ(boxes(), (QStringList{"0.8", "2", "30", "0.5", "3"}));
     EXPECT_TRUE(applyEnabled()) << "a loaded file is an edit to send";
     closeDialog();

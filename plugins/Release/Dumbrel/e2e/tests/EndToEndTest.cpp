@@ -1,84 +1,44 @@
 // Dumbrel end to end: the real network tool opens the real program's dialog on the demo receiver;
 // the tests read and drive the dialog through the remote way into its forms and look at what
 // reached the network database through the network tool.
-#include "PlugInProcess.h"
+#include "PlugInEndToEnd.h"
 
-#include <QDBusConnection>
 #include <QFile>
-#include <QJsonObject>
 #include <QTest>
-
-using namespace outproc_test;
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
-const QString kMain = QStringLiteral("frmMain");
-const QString kDevice = QStringLiteral("Demo/Floor 1/Receiver 1/");
 const QString kOutOfRange = QStringLiteral("One or more values read are out of range !||Please check the red marked values.");
 const QStringList kShown{"75", "100", "20", "50", "0", "20", "60", "1", "30", "0"};
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public plugintest::PlugInEndToEnd {
 protected:
-    void SetUp() override
-    {
-        app();
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "no session bus";
-        ASSERT_EQ(session.createDemoNetwork({session.device()}), "");
-    }
+    EndToEnd() : PlugInEndToEnd(plugintest::readDeviceDescription(QStringLiteral(DUMBREL_DEMO_DEVICE))) {}
 
-    void openDialog()
-    {
-        const ToolResult r = session.configure();
-        ASSERT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
-        ASSERT_TRUE(forms().shown(kMain));
-    }
-    void closeDialog()
-    {
-        EXPECT_TRUE(forms().unload(kMain));
-        EXPECT_TRUE(session.waitForProgramEnd());
-    }
-    qor::forms::RemoteFormsClient &forms() { return session.forms(); }
     QStringList boxes()
     {
         QStringList texts;
         for (int16_t i = 0; i < 10; ++i)
-            texts << forms().text(kMain, "TextBox", i);
+            texts << box(i);
         return texts;
     }
-    QString preset() { return forms().text(kMain, "TextBox", 20); }
-    bool applyEnabled() { return forms().get(kMain, "CommandButton", 2, "Enabled").toBool(); }
-    // The CP writes and mode changes after journal row `from`, as "kind object detail".
+    QString preset() { return box(20); }
+    // The journal rows after `from`, the receiver's items as "<object>/<item>".
     QStringList writesSince(qint64 from)
     {
-        QStringList rows;
-        for (const QJsonValue &r : session.journal(from))
-            rows << r["kind"].toString() + ' ' + r["object"].toString().section('/', -2) + ' ' + r["detail"].toString();
-        return rows;
+        const plugintest::DeviceDescription &d = session.device();
+        return journalSince(from).replaceInStrings(d.subsystem + u'/' + d.device + u'/', QString());
     }
-    bool setCp(const QString &objectAndCp, const QString &raw)
+    // The CPs and NVs of every channel, as "<object>/<item>".
+    QString item(const QString &objectAndItem)
     {
-        return session.nettool({"cp-set", kDevice + objectAndCp, raw}).exitCode == 0;
+        return session.device().objectItemPath(objectAndItem.section(u'/', 0, 0), objectAndItem.section(u'/', 1));
     }
-    QString cp(const QString &objectAndCp)
-    {
-        return session.nettool({"cp-get", kDevice + objectAndCp}).out.trimmed();
-    }
-    bool nvSet(const QString &objectAndNv, const QString &raw)
-    {
-        return session.nettool({"nv-set", kDevice + objectAndNv, raw}).exitCode == 0;
-    }
-    bool fault(const QString &object, const QString &access, const QString &kind, const QString &member)
-    {
-        QStringList args{"fault-add", "--times", "1", "--access", access};
-        if (!object.isEmpty())
-            args << "--object" << object;
-        return session.nettool(args << kind << member << "70").exitCode == 0;
-    }
-
-    plugintest::PlugInProcess session{plugintest::readDeviceDescription(QStringLiteral(DUMBREL_DEMO_DEVICE))};
+    bool setCp(const QString &objectAndCp, const QString &raw) { return session.nettool({"cp-set", item(objectAndCp), raw}).exitCode == 0; }
+    QString cp(const QString &objectAndCp) { return session.nettool({"cp-get", item(objectAndCp)}).out.trimmed(); }
+    bool nvSet(const QString &objectAndNv, const QString &raw) { return session.nettool({"nv-set", item(objectAndNv), raw}).exitCode == 0; }
 };
 
 TEST_F(EndToEnd, TheDialogShowsTheChannelsAndApplyWritesEveryCpInOrderInsideTheModeBracket)
@@ -132,7 +92,7 @@ TEST_F(EndToEnd, AnInvalidGroupIsShownRedAndNotSent)
     EXPECT_EQ(forms().get(kMain, "cmbIrGroup", -1, "Text").toString(), "A");
     EXPECT_EQ(forms().get(kMain, "cmbIrGroup", -1, "ForeColor").toInt(), 255);
     const qint64 from = session.lastJournalId();
-    forms().click(kMain, "ActiveBar", -1, "WriteParameters");
+    menu("WriteParameters");
     EXPECT_EQ(session.messages(), QStringList{"Ir Group contains an invalid Value !||Parameters are not sent."});
     EXPECT_TRUE(writesSince(from).filter("cp-write").isEmpty());
     closeDialog();
@@ -140,16 +100,10 @@ TEST_F(EndToEnd, AnInvalidGroupIsShownRedAndNotSent)
 
 TEST_F(EndToEnd, ARefusedWriteIsNamedOnceAndTheChangeStays)
 {
-    session.scriptAnswers({"ok", "yes"});
-    openDialog();
-    ASSERT_TRUE(fault(kDevice + "IrChannel3/SwitchOffTimer", "put", "cp", "5"));
-    forms().setText(kMain, "TextBox", 7, "45");
-    forms().click(kMain, "CommandButton", 2);
-    EXPECT_EQ(session.messages(), QStringList{"Some Parameters could not be sent to IrChannel1 :||SwitchOffTimer 3||The "
-                                              "dialog shows the values the device holds now."});
-    EXPECT_EQ(forms().text(kMain, "TextBox", 7), "1");
-    EXPECT_TRUE(applyEnabled());
-    closeDialog();
+    refusedWriteIsNamedOnce("IrChannel3/SwitchOffTimer", 7, "45",
+                            "Some Parameters could not be sent to IrChannel1 :||SwitchOffTimer 3||The dialog shows the "
+                            "values the device holds now.",
+                            "1");
 }
 
 TEST_F(EndToEnd, CommandsShowLiveWithoutMarkingAChange)
@@ -163,7 +117,7 @@ TEST_F(EndToEnd, CommandsShowLiveWithoutMarkingAChange)
 
 TEST_F(EndToEnd, AnOffLineStartShowsNotConnected)
 {
-    ASSERT_TRUE(fault({}, "put", "system", "5"));
+    injectFault("system", "5", "put");
     openDialog();
     EXPECT_EQ(boxes(), kShown);
     EXPECT_EQ(preset(), "Not Connected");
@@ -178,12 +132,12 @@ TEST_F(EndToEnd, AParameterFileHasTheFiveChannelsFromByte200AndLoadsBack)
     const QString file = session.filePath("receiver.dat");
     session.scriptAnswers({file, "yes", file, "yes"});
     openDialog();
-    forms().click(kMain, "ActiveBar", -1, "SaveFile");
+    menu("SaveFile");
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.size(), 269);
     forms().setText(kMain, "TextBox", 4, "9");
-    forms().click(kMain, "ActiveBar", -1, "OpenFile");
+    menu("OpenFile");
     EXPECT_EQ(boxes(), kShown);
     EXPECT_TRUE(applyEnabled()) << "a loaded file is an edit to send";
     closeDialog();

@@ -1,66 +1,27 @@
 // Fennick end to end: the real network tool opens the real program's dialog on the demo network,
 // the tests read and drive the dialog through the remote way into its forms as a user would, and
 // look at what reached the network database through the network tool.
-#include "FennickProcess.h"
+#include "PlugInEndToEnd.h"
 
-#include <QDBusConnection>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonObject>
-#include <QRegularExpression>
 #include <QtEndian>
 
-using namespace fennicksupport;
-using namespace outproc_test;
+using outproc_test::waitUntil;
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
-const QString kMain = QStringLiteral("frmMain");
-
 // The location label's 31 bytes as the journal shows them: `text`, then zeros.
 QString labelHex(const QByteArray &text) { return (text + QByteArray(31 - text.size(), '\0')).toHex(' '); }
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public plugintest::PlugInEndToEnd {
 protected:
-    void SetUp() override
-    {
-        app();
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "no session bus";
-        ASSERT_EQ(session.createDemoNetwork(), "");
-    }
+    EndToEnd() : PlugInEndToEnd(plugintest::readDeviceDescription(QStringLiteral(FENNICK_DEMO_DEVICE))) {}
 
-    // nettool configure; the dialog is shown and filled once the tool's SendCommand returned.
-    void openDialog()
-    {
-        const ToolResult r = session.configure();
-        ASSERT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
-        ASSERT_GT(session.programPid(), 0);
-        ASSERT_TRUE(forms().shown(kMain));
-    }
-    void close()
-    {
-        EXPECT_TRUE(forms().unload(kMain));
-        EXPECT_TRUE(session.waitForProgramEnd());
-    }
-    qor::forms::RemoteFormsClient &forms() { return session.forms(); }
-    QVariant property(const QString &control, int16_t i, const QString &name) { return forms().get(kMain, control, i, name); }
     int bit(int16_t i) { return property("CheckBox", i, "Value").toInt(); }
-    bool applyEnabled() { return property("CommandButton", 2, "Enabled").toBool(); }
     void tab(int position) { forms().click(kMain, "tbs", -1, QString::number(position)); }
-    // The journal rows after `from`, as "kind object detail".
-    QStringList journalSince(qint64 from)
-    {
-        QStringList rows;
-        for (const QJsonValue &r : session.journal(from))
-            rows << r["kind"].toString() + ' ' + r["object"].toString() + ' ' + r["detail"].toString();
-        return rows;
-    }
-    bool addFault(const QStringList &args) { return session.nettool(QStringList{"fault-add"} + args).exitCode == 0; }
-
-    FennickProcess session;
 };
 
 } // namespace
@@ -80,8 +41,7 @@ TEST_F(EndToEnd, TheDialogShowsTheDevicesValuesAndSendWritesBothCpsWhileTheModeI
     EXPECT_EQ(forms().text(kMain, "TextBox", 17), "N. C.");
     EXPECT_FALSE(applyEnabled());
 
-    const QStringList before = journalSince(0).filter(QRegularExpression("^system-mode "));
-    const QString modeBefore = before.isEmpty() ? QStringLiteral("0") : before.last().section(' ', -1);
+    const QString modeBefore = lastSystemMode();
     const qint64 from = session.lastJournalId();
     forms().click(kMain, "CheckBox", 11);
     tab(3);
@@ -99,7 +59,7 @@ TEST_F(EndToEnd, TheDialogShowsTheDevicesValuesAndSendWritesBothCpsWhileTheModeI
     EXPECT_EQ(forms().text(kMain, "TextBox", 0), "Lobby"); // read back and refilled
     EXPECT_FALSE(applyEnabled());
     EXPECT_TRUE(session.messages().isEmpty()) << session.messages().join('\n').toStdString();
-    close();
+    closeDialog();
 }
 
 TEST_F(EndToEnd, AFileWhoseLedFunctionsLieOutsideSixteenBitsIsRefusedAndNothingIsSent)
@@ -123,7 +83,7 @@ TEST_F(EndToEnd, AFileWhoseLedFunctionsLieOutsideSixteenBitsIsRefusedAndNothingI
     session.scriptAnswers({file, "ok"});
     openDialog();
     const qint64 from = session.lastJournalId();
-    forms().click(kMain, "ActiveBar", -1, "OpenFile");
+    menu("OpenFile");
     ASSERT_EQ(session.messages().size(), 1);
     EXPECT_TRUE(session.messages()[0].startsWith("Disc Error : ")) << session.messages()[0].toStdString();
     EXPECT_EQ(bit(15), 1) << "the record is kept";
@@ -135,7 +95,7 @@ TEST_F(EndToEnd, AFileWhoseLedFunctionsLieOutsideSixteenBitsIsRefusedAndNothingI
 
 TEST_F(EndToEnd, ACpWriteTheDeviceRefusesIsNamedOnceAndStaysAnEdit)
 {
-    ASSERT_TRUE(addFault({"--object", session.device().itemPath("LedFunction"), "--access", "put", "cp", "5", "70"}));
+    injectFault("cp", "5", "put", "LedFunction");
     session.scriptAnswers({"ok", "yes"});
     openDialog();
     const qint64 from = session.lastJournalId();
@@ -146,7 +106,7 @@ TEST_F(EndToEnd, ACpWriteTheDeviceRefusesIsNamedOnceAndStaysAnEdit)
     EXPECT_TRUE(session.messages()[0].contains("LedFunction")) << session.messages()[0].toStdString();
     EXPECT_EQ(bit(0), 1) << "the read-back shows what the device holds";
     EXPECT_TRUE(applyEnabled()) << "the changed flag stays set";
-    close();
+    closeDialog();
 }
 
 TEST_F(EndToEnd, AParameterFileSavedHoldsTheLabelsBytesAndLoadsBackIntoTheSameRecord)
@@ -155,7 +115,7 @@ TEST_F(EndToEnd, AParameterFileSavedHoldsTheLabelsBytesAndLoadsBackIntoTheSameRe
     // Save, the question before loading over changes, Open, the question on closing.
     session.scriptAnswers({file, "yes", file, "yes"});
     openDialog();
-    forms().click(kMain, "ActiveBar", -1, "SaveFile");
+    menu("SaveFile");
     ASSERT_EQ(QFileInfo(file).size(), 199 + 6 + 31);
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -167,11 +127,11 @@ TEST_F(EndToEnd, AParameterFileSavedHoldsTheLabelsBytesAndLoadsBackIntoTheSameRe
     forms().click(kMain, "CheckBox", 15);
     tab(3);
     forms().setText(kMain, "TextBox", 0, "Lobby");
-    forms().click(kMain, "ActiveBar", -1, "OpenFile");
+    menu("OpenFile");
     EXPECT_EQ(forms().text(kMain, "TextBox", 0), "Hall 2");
     EXPECT_EQ(bit(15), 1);
     EXPECT_TRUE(applyEnabled()); // a loaded file counts as a change until it is sent
-    close();
+    closeDialog();
 }
 
 TEST_F(EndToEnd, TheEmergencyStateShowsLiveAndActiveAndRestoreReachTheDevice)
@@ -192,16 +152,16 @@ TEST_F(EndToEnd, TheEmergencyStateShowsLiveAndActiveAndRestoreReachTheDevice)
               (QStringList{"nv-write Floor 1/Node 1/NodeObject/nviEmergencyCmd 02 02",
                            "nv-write Floor 1/Node 1/NodeObject/nviEmergencyCmd 00 00"}));
     EXPECT_TRUE(session.messages().isEmpty()) << session.messages().join('\n').toStdString();
-    close();
+    closeDialog();
 }
 
 TEST_F(EndToEnd, AnOffLineStartShowsNotConnectedAndTheValuesAsUsual)
 {
-    ASSERT_TRUE(addFault({"--access", "put", "--times", "always", "system", "5", "70"}));
+    ASSERT_EQ(session.nettool({"fault-add", "--access", "put", "--times", "always", "system", "5", "70"}).exitCode, 0);
     openDialog();
     EXPECT_EQ(forms().text(kMain, "TextBox", 17), "N. C.");
     EXPECT_EQ(forms().text(kMain, "TextBox", 0), "Hall 2");
     EXPECT_EQ(bit(15), 1);
     EXPECT_TRUE(session.messages().isEmpty()) << session.messages().join('\n').toStdString();
-    close();
+    closeDialog();
 }

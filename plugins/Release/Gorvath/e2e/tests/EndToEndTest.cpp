@@ -1,46 +1,25 @@
 // Gorvath end to end: the real network tool opens the real program's dialog on the demo network,
 // the tests read and drive the dialog through the remote way into its forms as a user would, and
 // look at what reached the network database through the network tool.
-#include "GorvathProcess.h"
+#include "PlugInEndToEnd.h"
 
-#include <QDBusConnection>
 #include <QFileInfo>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <QtEndian>
 
-using namespace gorvathsupport;
-using namespace outproc_test;
+using outproc_test::waitUntil;
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
-const QString kMain = QStringLiteral("frmMain");
-const QString kOutOfRange = QStringLiteral("One or more values read are out of range !||Please check the red marked values.");
+// The LonMark object of the device's second push button.
+const QString kSecondButton = QStringLiteral("PushButton2");
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public plugintest::PlugInEndToEnd {
 protected:
-    void SetUp() override
-    {
-        app();
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "no session bus";
-        ASSERT_EQ(session.createDemoNetwork(), "");
-    }
+    EndToEnd() : PlugInEndToEnd(plugintest::readDeviceDescription(QStringLiteral(GORVATH_DEMO_DEVICE))) {}
 
-    // nettool configure; the dialog is shown and filled once the tool's SendCommand returned.
-    void openDialog()
-    {
-        const ToolResult r = session.configure();
-        ASSERT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
-        ASSERT_GT(session.programPid(), 0);
-        ASSERT_TRUE(forms().shown(kMain));
-    }
-    qor::forms::RemoteFormsClient &forms() { return session.forms(); }
-    QString box(int16_t i) { return forms().text(kMain, "TextBox", i); }
-    QVariant property(const QString &control, int16_t i, const QString &name) { return forms().get(kMain, control, i, name); }
-    bool applyEnabled() { return property("CommandButton", 2, "Enabled").toBool(); }
     // Push button `button`'s row of the command list: latest command, level.
     QStringList row(int button)
     {
@@ -49,17 +28,11 @@ protected:
             out << property("lvwLatestCommand", -1, QStringLiteral("ListItems(%1).SubItems(%2)").arg(button).arg(column)).toString();
         return out;
     }
-    // The journal rows after `from`, as "kind object detail".
-    QStringList journalSince(qint64 from)
+    // An item of push button 2's block, as the network tool names it.
+    QString secondButtonItem(const QString &item) const
     {
-        QStringList rows;
-        for (const QJsonValue &r : session.journal(from))
-            rows << r["kind"].toString() + ' ' + r["object"].toString() + ' ' + r["detail"].toString();
-        return rows;
+        return session.device().objectItemPath(kSecondButton, item);
     }
-    bool addFault(const QStringList &args) { return session.nettool(QStringList{"fault-add"} + args).exitCode == 0; }
-
-    GorvathProcess session;
 };
 
 } // namespace
@@ -79,9 +52,8 @@ TEST_F(EndToEnd, TheDialogShowsTheDevicesValuesAndSendWritesTheSixCpsWhileTheMod
     EXPECT_EQ(property("lvwLatestCommand", -1, "ListItems(2).SubItems(1)").toString(), "PushButton2");
     EXPECT_FALSE(applyEnabled());
 
-    const QStringList before = journalSince(0).filter(QRegularExpression("^system-mode "));
-    ASSERT_FALSE(before.isEmpty());
-    const QString modeBefore = before.last().section(' ', -1);
+    ASSERT_FALSE(journalSince(0).filter(QRegularExpression("^system-mode ")).isEmpty());
+    const QString modeBefore = lastSystemMode();
     const qint64 from = session.lastJournalId();
     forms().setText(kMain, "TextBox", 1, "40");
     forms().click(kMain, "ctrCheckBox", 1);
@@ -104,42 +76,18 @@ TEST_F(EndToEnd, TheDialogShowsTheDevicesValuesAndSendWritesTheSixCpsWhileTheMod
     EXPECT_TRUE(session.messages().isEmpty()) << session.messages().join('\n').toStdString();
 
     // The close box: nothing is asked, the program ends with its window.
-    EXPECT_TRUE(forms().unload(kMain));
-    EXPECT_TRUE(session.waitForProgramEnd());
+    closeDialog();
 }
 
 TEST_F(EndToEnd, AValueOutOfRangeIsRefusedWithItsMessagesAndNothingIsSent)
 {
-    session.scriptAnswers({"ok", "ok", "yes"});
-    openDialog();
-    const qint64 from = session.lastJournalId();
-    forms().setText(kMain, "TextBox", 0, "150");
-    EXPECT_EQ(property("TextBox", 0, "ForeColor").toInt(), 255);
-
-    // Send from the menu (the box keeps the focus): the record check refuses it.
-    forms().click(kMain, "ActiveBar", -1, "WriteParameters");
-    ASSERT_EQ(session.messages().size(), 1);
-    EXPECT_EQ(session.messages().last(), kOutOfRange);
-    EXPECT_TRUE(journalSince(from).isEmpty()) << journalSince(from).join('\n').toStdString();
-
-    // Leaving the box clamps it with the range message.
-    forms().click(kMain, "TextBox", 1);
-    ASSERT_EQ(session.messages().size(), 2);
-    EXPECT_EQ(session.messages().last(),
-              "The value 150 is too high. The valid range is from 0 up to 100.||Dim Speed is set to 100.");
-    EXPECT_EQ(box(0), "100");
-    EXPECT_EQ(session.cp("DimSpeed"), "39 16");
-
-    // Closing with changes asks first; Yes closes without sending.
-    EXPECT_TRUE(forms().unload(kMain));
-    EXPECT_EQ(session.messages().size(), 3);
-    EXPECT_TRUE(session.waitForProgramEnd());
-    EXPECT_TRUE(journalSince(from).filter("cp-write").isEmpty());
+    typedOutOfRangeIsRefusedThenClamped({"150", "The value 150 is too high. The valid range is from 0 up to 100.||Dim Speed is set to 100.",
+                                         "100", "DimSpeed", "39 16"});
 }
 
 TEST_F(EndToEnd, ACpWriteTheDeviceRefusesIsNamedOnceAndStaysAnEdit)
 {
-    ASSERT_TRUE(addFault({"--object", session.secondButtonItem("SwitchOffTimer"), "--access", "put", "cp", "5", "70"}));
+    injectFault("cp", "5", "put", kSecondButton + "/SwitchOffTimer");
     session.scriptAnswers({"ok", "yes"});
     openDialog();
     const qint64 from = session.lastJournalId();
@@ -150,8 +98,7 @@ TEST_F(EndToEnd, ACpWriteTheDeviceRefusesIsNamedOnceAndStaysAnEdit)
     EXPECT_TRUE(session.messages()[0].contains("PushButton2.SwitchOffTimer")) << session.messages()[0].toStdString();
     EXPECT_EQ(box(3), "30") << "the read-back shows what the device holds";
     EXPECT_TRUE(applyEnabled()) << "the changed flag stays set";
-    EXPECT_TRUE(forms().unload(kMain));
-    EXPECT_TRUE(session.waitForProgramEnd());
+    closeDialog();
 }
 
 TEST_F(EndToEnd, AParameterFileSavedHas223BytesAndLoadsBackIntoTheSameRecord)
@@ -160,7 +107,7 @@ TEST_F(EndToEnd, AParameterFileSavedHas223BytesAndLoadsBackIntoTheSameRecord)
     // Save, the question before loading over changes, Open, the question on closing.
     session.scriptAnswers({file, "yes", file, "yes"});
     openDialog();
-    forms().click(kMain, "ActiveBar", -1, "SaveFile");
+    menu("SaveFile");
     ASSERT_EQ(QFileInfo(file).size(), 223);
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -171,19 +118,18 @@ TEST_F(EndToEnd, AParameterFileSavedHas223BytesAndLoadsBackIntoTheSameRecord)
 
     forms().setText(kMain, "TextBox", 0, "7");
     forms().click(kMain, "ctrCheckBox", 0);
-    forms().click(kMain, "ActiveBar", -1, "OpenFile");
+    menu("OpenFile");
     EXPECT_EQ(box(0), "50");
     EXPECT_EQ(property("ctrCheckBox", 0, "Value").toInt(), 1);
     EXPECT_EQ(box(3), "30");
     EXPECT_TRUE(applyEnabled()); // a loaded file counts as a change until it is sent
-    EXPECT_TRUE(forms().unload(kMain));
-    EXPECT_TRUE(session.waitForProgramEnd());
+    closeDialog();
 }
 
 TEST_F(EndToEnd, ACommandWrittenByTheNetworkToolShowsLiveWithoutMarkingAChange)
 {
     openDialog();
-    ASSERT_EQ(session.nettool({"nv-set", session.secondButtonItem("nvoSetting2"), "5 101 0 0"}).exitCode, 0);
+    ASSERT_EQ(session.nettool({"nv-set", secondButtonItem("nvoSetting2"), "5 101 0 0"}).exitCode, 0);
     EXPECT_TRUE(waitUntil([&] { return row(2) == QStringList{"Setting ON at specified Value", "51"}; }, 10000))
         << row(2).join(',').toStdString();
     EXPECT_EQ(row(1), (QStringList{"Setting OFF", "0"}));
@@ -199,14 +145,13 @@ TEST_F(EndToEnd, ACommandWrittenByTheNetworkToolShowsLiveWithoutMarkingAChange)
 
 TEST_F(EndToEnd, AnOffLineStartShowsNotConnectedAndTheConfigurationAsUsual)
 {
-    ASSERT_TRUE(addFault({"--access", "put", "--times", "always", "system", "5", "70"}));
+    ASSERT_EQ(session.nettool({"fault-add", "--access", "put", "--times", "always", "system", "5", "70"}).exitCode, 0);
     openDialog();
     EXPECT_EQ(row(1), (QStringList{"Not Connected", "0"}));
     EXPECT_EQ(row(2), (QStringList{"Not Connected", "0"}));
     EXPECT_EQ(box(0), "50");
-    ASSERT_EQ(session.nettool({"nv-set", session.secondButtonItem("nvoSetting2"), "1 200 0 0"}).exitCode, 0);
+    ASSERT_EQ(session.nettool({"nv-set", secondButtonItem("nvoSetting2"), "1 200 0 0"}).exitCode, 0);
     EXPECT_EQ(row(2), (QStringList{"Not Connected", "0"}));
     EXPECT_TRUE(session.messages().isEmpty()) << session.messages().join('\n').toStdString();
-    EXPECT_TRUE(forms().unload(kMain));
-    EXPECT_TRUE(session.waitForProgramEnd());
+    closeDialog();
 }

@@ -10,7 +10,6 @@ inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdS
 
 namespace {
 
-const QString kMain = QStringLiteral("frmMain");
 const QString kBlock = QStringLiteral("Demo/Floor 1/Occupancy 1/OccupancySensor/");
 const QString kOccupancy = kBlock + QStringLiteral("nvoOccupancy");
 
@@ -18,11 +17,6 @@ class EndToEnd : public plugintest::PlugInEndToEnd {
 protected:
     EndToEnd() : PlugInEndToEnd(plugintest::readDeviceDescription(QStringLiteral(HEMLAR_DEMO_DEVICE))) {}
 
-    void closeDialog()
-    {
-        EXPECT_TRUE(forms().unload(kMain));
-        EXPECT_TRUE(session.waitForProgramEnd());
-    }
     QStringList times() { return {box(0), box(1)}; }
     QString state() { return box(2); }
     // The CP writes and mode changes after journal row `from`, as "kind object detail".
@@ -91,16 +85,10 @@ TEST_F(EndToEnd, AHeartbeatAboveTheHoldTimeDisablesSendUntilCorrected)
 
 TEST_F(EndToEnd, ARefusedWriteIsNamedOnceAndTheChangeStays)
 {
-    session.scriptAnswers({"ok", "yes"});
-    openDialog();
-    injectFault("cp", "5", "put", "Heartbeat");
-    forms().setText(kMain, "TextBox", 1, "5");
-    forms().click(kMain, "CommandButton", 2);
-    EXPECT_EQ(session.messages(), QStringList{"Some Parameters could not be sent to OccupancySensor :||Heartbeat||The "
-                                              "dialog shows the values the device holds now."});
-    EXPECT_EQ(box(1), "3");
-    EXPECT_TRUE(applyEnabled());
-    closeDialog();
+    refusedWriteIsNamedOnce("Heartbeat", 1, "5",
+                            "Some Parameters could not be sent to OccupancySensor :||Heartbeat||The dialog shows the "
+                            "values the device holds now.",
+                            "3");
 }
 
 TEST_F(EndToEnd, TheOccupancyShowsLiveUnderTheTagTheNvHandsOut)
