@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <atomic>
+#include <utility>
 
 namespace qor::forms {
 
@@ -19,10 +20,44 @@ std::atomic<qint64> g_pictureBytes{0};
 Picture::Picture(QPixmap pixmap) : m_pixmap(std::move(pixmap))
 {
     detail::g_pictureBytes += bytesOf(m_pixmap);
-    addProperty(-7, "Width", [this](Args &) { return Variant(himetric(m_pixmap.width())); });
-    addProperty(-8, "Height", [this](Args &) { return Variant(himetric(m_pixmap.height())); });
-    addProperty(3, "Type", [this](Args &) { return Variant(int16_t(m_pixmap.isNull() ? 0 : 1)); });
-    addProperty(0, "Handle", [this](Args &) { return Variant(int32_t(m_pixmap.isNull() ? 0 : m_pixmap.cacheKey() & 0x7FFFFFFF)); });
+    addMembers();
+}
+
+Picture::Picture(std::function<QImage()> decode, QSize size) : m_decode(std::move(decode)), m_size(size) { addMembers(); }
+
+void Picture::addMembers()
+{
+    addProperty(-7, "Width", [this](Args &) { return Variant(himetric(size().width())); });
+    addProperty(-8, "Height", [this](Args &) { return Variant(himetric(size().height())); });
+    addProperty(3, "Type", [this](Args &) { return Variant(int16_t(pixmap().isNull() ? 0 : 1)); });
+    addProperty(0, "Handle", [this](Args &) { return Variant(int32_t(pixmap().isNull() ? 0 : pixmap().cacheKey() & 0x7FFFFFFF)); });
+}
+
+void Picture::decodeInBackground()
+{
+    if (m_decode && !m_decoding.valid())
+        m_decoding = std::async(std::launch::async, std::exchange(m_decode, nullptr));
+}
+
+const QPixmap &Picture::pixmap() const
+{
+    QImage image;
+    if (m_decoding.valid())
+        image = m_decoding.get();
+    else if (m_decode)
+        image = std::exchange(m_decode, nullptr)();
+    else
+        return m_pixmap;
+    m_pixmap = QPixmap::fromImage(image);
+    detail::g_pictureBytes += bytesOf(m_pixmap);
+    return m_pixmap;
+}
+
+QSize Picture::size() const
+{
+    if ((m_decode || m_decoding.valid()) && m_size.isValid())
+        return m_size;
+    return pixmap().size();
 }
 
 Picture::~Picture() { detail::g_pictureBytes -= bytesOf(m_pixmap); }

@@ -3,6 +3,8 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <functional>
+#include <future>
 #include <memory>
 
 namespace qor::forms {
@@ -12,13 +14,25 @@ namespace qor::forms {
 class Picture : public DispatchObject {
 public:
     explicit Picture(QPixmap pixmap = {});
+    // A picture decoded when it is first drawn or read: a program may set pictures it never shows
+    // (the about window's, at every start) without paying for their decoding. With its size known
+    // beforehand (from the picture's header), placing and measuring it decode nothing either.
+    explicit Picture(std::function<QImage()> decode, QSize size = {});
     ~Picture() override;
     QString typeName() const override { return QStringLiteral("Picture"); }
-    const QPixmap &pixmap() const { return m_pixmap; }
-    bool isEmpty() const { return m_pixmap.isNull(); }
+    const QPixmap &pixmap() const;
+    QSize size() const;
+    bool isEmpty() const { return size().isEmpty(); }
+    // Starts the decoding on another thread now, for a picture that will be drawn soon: the first
+    // drawing then waits only for what is left of it. The decoding must not touch the forms.
+    void decodeInBackground();
 
 private:
-    QPixmap m_pixmap;
+    void addMembers();
+    mutable QPixmap m_pixmap;
+    mutable std::function<QImage()> m_decode;
+    mutable std::future<QImage> m_decoding;
+    QSize m_size;
 };
 
 using PictureRef = std::shared_ptr<Picture>;

@@ -117,7 +117,7 @@ void PictureBox::setPicture(PictureRef p)
     m_picture = std::move(p);
     if (m_autoSize && m_picture && !m_picture->isEmpty()) {
         const int b = m_borderStyle ? 4 : 0;
-        move(m_left, m_top, pixelsToTwips(m_picture->pixmap().width() + b), pixelsToTwips(m_picture->pixmap().height() + b));
+        move(m_left, m_top, pixelsToTwips(m_picture->size().width() + b), pixelsToTwips(m_picture->size().height() + b));
     }
     if (widget())
         widget()->update();

@@ -1,5 +1,6 @@
 #include "forms/RemoteFormsClient.h"
 
+#include "outproc/CallWithEvents.h"
 #include "outproc/DBusErrors.h"
 
 #include <QDBusMessage>
@@ -15,11 +16,20 @@ RemoteFormsClient::RemoteFormsClient(QString busName, QDBusConnection bus, int t
 
 QDBusMessage RemoteFormsClient::call(const QString &member, const QVariantList &args)
 {
+    if (m_noAnswer)
+        throw outproc::errorFromReply(*m_noAnswer, m_busName);
     QDBusMessage m = QDBusMessage::createMethodCall(m_busName, QLatin1String(RemoteFormsPath), QLatin1String(RemoteFormsInterface), member);
     m.setArguments(args);
-    const QDBusMessage r = m_bus.call(m, QDBus::BlockWithGui, m_timeoutMs);
-    if (r.type() == QDBusMessage::ErrorMessage)
+    const QDBusMessage r = outproc::callWithEvents(m_bus, m, m_timeoutMs);
+    if (r.type() == QDBusMessage::ErrorMessage) {
+        if (r.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")
+            || r.errorName() == QLatin1String("org.freedesktop.DBus.Error.Timeout")) {
+            m_noAnswer = r;
+            if (m_onNoAnswer)
+                m_onNoAnswer(m_busName);
+        }
         throw outproc::errorFromReply(r, m_busName);
+    }
     return r;
 }
 

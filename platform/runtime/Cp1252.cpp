@@ -53,21 +53,23 @@ QString chr(int code)
     return QString(toChar(uint8_t(code)));
 }
 
+// Whole texts are converted into a buffer of their final size: every file the programs read or
+// write passes through here.
 QString decode(const QByteArray &bytes)
 {
-    QString s;
-    s.reserve(bytes.size());
+    QString s(bytes.size(), Qt::Uninitialized);
+    QChar *out = s.data();
     for (char b : bytes)
-        s += toChar(uint8_t(b));
+        *out++ = toChar(uint8_t(b));
     return s;
 }
 
 QByteArray encode(const QString &text)
 {
-    QByteArray b;
-    b.reserve(text.size());
+    QByteArray b(text.size(), Qt::Uninitialized);
+    char *out = b.data();
     for (QChar c : text)
-        b += char(toCode(c));
+        *out++ = char(toCode(c));
     return b;
 }
 

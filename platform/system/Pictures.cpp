@@ -30,6 +30,17 @@ QByteArray signatureFormat(const QByteArray &bytes)
     return {};
 }
 
+// Sends the reader of `bytes` straight to the decoder their first bytes name.
+void prepareReader(QImageReader &reader, const QByteArray &bytes)
+{
+    if (const QByteArray format = signatureFormat(bytes); !format.isEmpty()) {
+        reader.setFormat(format);
+        reader.setAutoDetectImageFormat(false);
+    } else {
+        reader.setDecideFormatFromContent(true);
+    }
+}
+
 // Up to `max` images from the bytes (several for an icon with several sizes).
 QList<QImage> readImages(const QByteArray &bytes, int max)
 {
@@ -38,12 +49,7 @@ QList<QImage> readImages(const QByteArray &bytes, int max)
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    if (const QByteArray format = signatureFormat(bytes); !format.isEmpty()) {
-        reader.setFormat(format);
-        reader.setAutoDetectImageFormat(false);
-    } else {
-        reader.setDecideFormatFromContent(true);
-    }
+    prepareReader(reader, bytes);
     while (images.size() < max) {
         QImage image = reader.read();
         if (image.isNull())
@@ -59,6 +65,16 @@ QList<QImage> readImages(const QByteArray &bytes, int max)
 QList<QImage> allPicturesFromBytes(const QByteArray &bytes)
 {
     return readImages(bytes, 64);
+}
+
+QSize pictureSizeFromBytes(const QByteArray &bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    prepareReader(reader, bytes);
+    return reader.size();
 }
 
 QImage pictureFromBytes(const QByteArray &bytes)

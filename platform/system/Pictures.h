@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
@@ -18,6 +19,9 @@ QImage loadPicture(const QString &path);
 bool isPictureFile(const QString &path);
 // The picture in the bytes; a null image when they hold none.
 QImage pictureFromBytes(const QByteArray &bytes);
+// The size of the picture in the bytes as their header gives it, without decoding them; an invalid
+// size when they hold no picture of a known kind.
+QSize pictureSizeFromBytes(const QByteArray &bytes);
 // Every image in the bytes (the sizes of an icon); empty when they hold none.
 QList<QImage> allPicturesFromBytes(const QByteArray &bytes);
 

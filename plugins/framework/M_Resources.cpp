@@ -7,6 +7,7 @@
 #include "SkippingFailures.h"
 
 #include "runtime/Numbers.h"
+#include "system/Pictures.h"
 #include "system/Resources.h"
 
 #include <QFile>
@@ -74,16 +75,18 @@ QString gLoadResStringRaw(int16_t Id)
 
 forms::PictureRef gLoadResPicture(int16_t Id)
 {
-    // Decoded from memory: the picture never passes through a temporary file.
-    forms::PictureRef picture;
+    // Decoded from memory (never through a temporary file), and only when first drawn: the about
+    // window's pictures are set at every start, but a configure never shows them. The header
+    // gives the size for placing it. Bytes that are no picture give an empty picture, as a missing
+    // resource does.
+    std::optional<QByteArray> bytes;
     skippingFailures([&](auto &f) {
-        f.step([&] {
-            const QImage image = sys::ResourceSet(plugInSettings().resourceRoot).picture(Id);
-            if (!image.isNull())
-                picture = forms::pictureFromImage(image);
-        });
+        f.step([&] { bytes = sys::ResourceSet(plugInSettings().resourceRoot).customResource(QStringLiteral("PIC"), Id); });
     });
-    return picture ? picture : std::make_shared<forms::Picture>();
+    const QSize size = bytes ? sys::pictureSizeFromBytes(*bytes) : QSize();
+    if (!size.isValid())
+        return std::make_shared<forms::Picture>();
+    return std::make_shared<forms::Picture>(std::function<QImage()>([encoded = *bytes] { return sys::pictureFromBytes(encoded); }), size);
 }
 
 VbBool gFileExists(const QString &Path)

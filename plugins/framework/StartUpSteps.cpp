@@ -45,7 +45,12 @@ void layOutSplash(Frame<void> &f, int32_t line, VbBool ProgressBarVisible)
     splash([&](Qor_SplScr &w) { w.QorSplashLicense2Text(QString()); });
     splash([&](Qor_SplScr &w) { w.QorSplashLicense3Text(QString()); });
     splash([&](Qor_SplScr &w) { w.QorSplashProductText(QString()); });
-    splash([&](Qor_SplScr &w) { w.QorSplashPicture(gLoadResPicture(102)); });
+    splash([&](Qor_SplScr &w) {
+        // Painted as soon as a host connects: decoded meanwhile on another core.
+        forms::PictureRef picture = gLoadResPicture(102);
+        picture->decodeInBackground();
+        w.QorSplashPicture(picture);
+    });
     splash([&](Qor_SplScr &w) { w.QorSplashProgressBarVisible(ProgressBarVisible); });
     splash([&](Qor_SplScr &w) { w.QorSplashVersionColor(l.versionColor); });
     splash([&](Qor_SplScr &w) { w.QorSplashVersionText(QString()); });

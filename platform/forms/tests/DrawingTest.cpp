@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QtTest/QTest>
+#include <atomic>
 
 using namespace qor;
 using namespace qor::forms;
@@ -221,4 +222,51 @@ TEST_F(FormsTest, PaintPendingPaintsWhatIsDirtyAndNothingElse)
     changed.widget()->removeEventFilter(&changedPaints);
     still.widget()->removeEventFilter(&stillPaints);
     f.unload();
+}
+
+TEST_F(FormsTest, APictureDecodedOnFirstUseIsDecodedOnceWhenDrawnOrRead)
+{
+    const qint64 before = heldImageBytes();
+    std::atomic<int> decoded = 0;
+    auto decodeOnUse = [&](QSize size = {}) {
+        return std::make_shared<Picture>(std::function<QImage()>([&] {
+            ++decoded;
+            QImage image(40, 30, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+            return image;
+        }), size);
+    };
+    {
+        PictureRef unused = decodeOnUse();
+        EXPECT_EQ(heldImageBytes(), before);
+    }
+    EXPECT_EQ(decoded, 0) << "a picture nobody draws or reads is never decoded";
+
+    PictureRef measured = decodeOnUse();
+    EXPECT_EQ(measured->get("Width").toInt32(), 1058); // 40 pixels in HIMETRIC
+    EXPECT_EQ(measured->get("Height").toInt32(), 794);
+    EXPECT_EQ(decoded, 1) << "without its size given, measuring decodes it";
+    EXPECT_EQ(heldImageBytes() - before, 40 * 30 * 4);
+
+    Form f("frmDecoded", [](Form &f) { f.add<PictureBox>("pic").setBorderStyle(0); });
+    auto &pic = f.ctl<PictureBox>("pic");
+    pic.setAutoSize(true);
+    PictureRef placed = decodeOnUse(QSize(40, 30));
+    pic.setPicture(placed);
+    EXPECT_EQ(pic.width(), 600.0f);
+    EXPECT_EQ(placed->get("Width").toInt32(), 1058);
+    EXPECT_EQ(decoded, 1) << "with its size given, placing and measuring decode nothing";
+    EXPECT_EQ(placed->pixmap().size(), QSize(40, 30));
+    EXPECT_EQ(decoded, 2);
+
+    PictureRef ahead = decodeOnUse(QSize(40, 30));
+    ahead->decodeInBackground();
+    EXPECT_EQ(ahead->pixmap().toImage().pixel(0, 0), QColor(Qt::blue).rgb());
+    EXPECT_EQ(decoded, 3) << "decoded once, on the other thread";
+    EXPECT_EQ(ahead->pixmap().size(), QSize(40, 30));
+    f.unload();
+    measured.reset();
+    placed.reset();
+    ahead.reset();
+    EXPECT_EQ(heldImageBytes(), before);
 }

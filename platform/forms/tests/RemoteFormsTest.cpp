@@ -9,6 +9,9 @@
 #include "forms/Toolbar.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QElapsedTimer>
 
 using namespace qor;
 using namespace qor::forms;
@@ -167,4 +170,43 @@ TEST_F(RemoteFormsTest, UnloadIsTheCloseBoxAndQueryUnloadMayRefuseIt)
     EXPECT_FALSE(f.form.isLoaded());
     EXPECT_EQ(f.events, (std::vector<QString>{"query 0", "query 0"}));
     EXPECT_FALSE(remote->shown("frmRemote"));
+}
+
+namespace {
+// A program that takes every call to its forms and never answers.
+class SilentForms : public QDBusVirtualObject {
+public:
+    int calls = 0;
+    bool handleMessage(const QDBusMessage &, const QDBusConnection &) override
+    {
+        ++calls;
+        return true;
+    }
+    QString introspect(const QString &) const override { return {}; }
+};
+} // namespace
+
+TEST_F(RemoteFormsTest, AProgramThatStopsAnsweringCostsOneTimeoutAndIsReportedOnce)
+{
+    QDBusConnection silentBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "remote-forms-silent");
+    SilentForms silent;
+    ASSERT_TRUE(silentBus.registerVirtualObject(QLatin1String(RemoteFormsPath), &silent));
+    RemoteFormsClient client(silentBus.baseService(), QDBusConnection::connectToBus(QDBusConnection::SessionBus, "remote-forms-test"), 300);
+    QStringList reported;
+    client.setOnNoAnswer([&](const QString &busName) { reported << busName; });
+
+    QElapsedTimer t;
+    t.start();
+    EXPECT_THROW(client.shown("frmMain"), VbError);
+    EXPECT_GE(t.elapsed(), 250); // about the time-out (timers may fire a little early)
+    EXPECT_EQ(reported, QStringList{silentBus.baseService()});
+    // Later calls fail at once, without reaching the program.
+    t.restart();
+    EXPECT_THROW(client.click("frmMain", "cmdGo"), VbError);
+    EXPECT_THROW(client.text("frmMain", "TextBox", 0), VbError);
+    EXPECT_LT(t.elapsed(), 250);
+    EXPECT_EQ(silent.calls, 1);
+    EXPECT_EQ(reported.size(), 1);
+    silentBus.unregisterObject(QLatin1String(RemoteFormsPath));
+    QDBusConnection::disconnectFromBus("remote-forms-silent");
 }

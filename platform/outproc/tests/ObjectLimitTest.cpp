@@ -2,6 +2,7 @@
 // clients have all left the bus are released after the idle time, while those of a client still
 // on the bus stay.
 #include "OutprocTestSupport.h"
+#include "outproc/CallWithEvents.h"
 #include "outproc/AutomationServer.h"
 #include "outproc/DBusErrors.h"
 
@@ -18,7 +19,7 @@ QDBusMessage createUnbound(const QDBusConnection &client, const QString &classId
     QDBusMessage create = QDBusMessage::createMethodCall(classId, QStringLiteral("/Application"),
                                                          QLatin1String(ClassFactoryInterface), QStringLiteral("CreateObject"));
     create << false;
-    return client.call(create, QDBus::BlockWithGui, 5000);
+    return qor::outproc::callWithEvents(client, create, 5000);
 }
 } // namespace
 

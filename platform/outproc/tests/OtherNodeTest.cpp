@@ -1,4 +1,5 @@
 #include "OutprocTestSupport.h"
+#include "outproc/CallWithEvents.h"
 #include "outproc/AutomationServer.h"
 
 #include <QDBusConnection>
@@ -22,7 +23,7 @@ public:
 
 QDBusMessage callOn(const QDBusConnection &bus, const QString &name, const QString &path, const QString &member)
 {
-    return bus.call(QDBusMessage::createMethodCall(name, path, QStringLiteral("test.Echo"), member), QDBus::BlockWithGui, 5000);
+    return qor::outproc::callWithEvents(bus, QDBusMessage::createMethodCall(name, path, QStringLiteral("test.Echo"), member), 5000);
 }
 } // namespace
 
@@ -53,6 +54,6 @@ TEST(OtherNode, MessagesForItsPathReachItAndTheClassIsStillServed)
     QDBusMessage create = QDBusMessage::createMethodCall(cls.classId, QStringLiteral("/Application"),
                                                          QLatin1String(ClassFactoryInterface), QStringLiteral("CreateObject"));
     create << false;
-    const QDBusMessage created = client.call(create, QDBus::BlockWithGui, 5000);
+    const QDBusMessage created = qor::outproc::callWithEvents(client, create, 5000);
     EXPECT_EQ(created.type(), QDBusMessage::ReplyMessage) << created.errorMessage().toStdString();
 }

@@ -8,7 +8,7 @@
 #include "lns/NetworkModel.h"
 #include "forms/RemoteFormsClient.h"
 #include "outproc/ServiceFile.h"
-#include "outproc/tests/OutprocTestSupport.h"
+#include "outproc/tests/HangReport.h"
 #include "system/Registry.h"
 
 #include <QDBusConnection>
@@ -116,6 +116,15 @@ protected:
         const ToolResult r = nettool(args);
         EXPECT_TRUE(waitForProgramEnd()) << "the program's process is still running after " << args.join(u' ').toStdString();
         return r;
+    }
+    // The forms of the program serving `busName`, through the remote way in; when the program stops
+    // answering, the test's output shows where its threads are.
+    qor::forms::RemoteFormsClient remoteForms() const { return remoteForms(kClassId); }
+    qor::forms::RemoteFormsClient remoteForms(const QString &busName) const
+    {
+        qor::forms::RemoteFormsClient forms(busName, *connection);
+        forms.setOnNoAnswer([this](const QString &name) { outproc_test::printStacksOfOwner(name, *connection); });
+        return forms;
     }
     // The unique bus name of the process `pid`; empty while it has no connection to the bus.
     QString connectionOf(qint64 pid) const
@@ -296,7 +305,7 @@ TEST_F(CrossProcessTest, AskedToEndByTheSystemWithItsDialogOpenTheProgramEndsInO
         ASSERT_TRUE(waitUntil([&] { return served(); }, kProcessTimeoutMs));
         const ToolResult r = nettool({"configure", kClassId, kObject});
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-        qor::forms::RemoteFormsClient forms(kClassId, *connection);
+        qor::forms::RemoteFormsClient forms = remoteForms();
         ASSERT_TRUE(forms.shown("frmMain"));
         forms.setText("frmMain", "TextBox", 0, "42"); // an edit that was not sent
 
@@ -376,7 +385,7 @@ TEST_F(Rev2CrossProcessTest, Command13ReadsTheCpsSendsAnEditAndEndsWhenTheHostHi
     ASSERT_TRUE(waitUntil([&] { return served(); }, kProcessTimeoutMs));
     ToolResult r = nettool({"configure", kClassId, kObject});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    qor::forms::RemoteFormsClient forms(kClassId, *connection);
+    qor::forms::RemoteFormsClient forms = remoteForms();
     ASSERT_TRUE(forms.shown("frmMain"));
     EXPECT_FALSE(forms.shown("frmSplash"));
     EXPECT_EQ(forms.text("frmMain", "TextBox", 0), "42");
@@ -414,7 +423,7 @@ TEST_F(Rev2CrossProcessTest, ADisplayLeftAfterAnErrorEndsTheSessionAndTheProcess
     host.start(binFile("qor-nettool"), {"configure", kClassId, kObject});
     ASSERT_TRUE(host.waitForStarted(kProcessTimeoutMs));
     // The user leaves the error dialog (Continue: leave the procedure).
-    qor::forms::RemoteFormsClient forms(kClassId, *connection);
+    qor::forms::RemoteFormsClient forms = remoteForms();
     ASSERT_TRUE(waitUntil([&] { return forms.shown("frmError"); }, kProcessTimeoutMs));
     forms.click("frmError", "cmdGoFurther");
     ASSERT_TRUE(host.waitForFinished(kProcessTimeoutMs));
@@ -446,7 +455,7 @@ TEST_F(Rev2CrossProcessTest, StartedByHandOnlyTheRegistryButtonOfTheAboutWindowR
         // The install flow's about window waits for the person who started the program.
         QString program;
         ASSERT_TRUE(waitUntil([&] { return !(program = connectionOf(byHand.processId())).isEmpty(); }, kProcessTimeoutMs));
-        Forms forms(program, *connection);
+        Forms forms = remoteForms(program);
         ASSERT_TRUE(waitUntil([&] {
             try {
                 return forms.shown("frmAbout");

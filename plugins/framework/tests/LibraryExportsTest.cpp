@@ -8,6 +8,43 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+namespace {
+// The qualified name of a demangled function symbol, without the return type some compilers
+// print before a template instance's name ("int* std::__addressof<int>(int&)" -> "std::__addressof<int>";
+// "char const (&std::forward<...>(...)) [8]", a function returning an array, -> "std::forward<...>").
+QByteArray functionName(const QByteArray &symbol)
+{
+    qsizetype end = symbol.lastIndexOf(')');
+    if (end < 0)
+        return symbol;
+    int depth = 0;
+    qsizetype open = end;
+    for (; open >= 0; --open) {
+        depth += symbol[open] == ')' ? 1 : symbol[open] == '(' ? -1 : 0;
+        if (depth == 0)
+            break;
+    }
+    if (open <= 0)
+        return symbol;
+    if (symbol[open + 1] == '&' || symbol[open + 1] == '*')
+        return functionName(symbol.mid(open + 2, end - open - 2));
+    depth = 0;
+    for (qsizetype i = open - 1; i >= 0; --i) {
+        const char c = symbol[i];
+        depth += (c == '>' || c == ')') ? 1 : (c == '<' || c == '(') ? -1 : 0;
+        if (depth == 0 && c == ' ')
+            return symbol.mid(i + 1, open - i - 1);
+    }
+    return symbol.left(open);
+}
+
+bool allowedExport(const QByteArray &symbol)
+{
+    return symbol.isEmpty() || symbol.startsWith("std::") || symbol.startsWith("typeinfo ") || symbol.startsWith("vtable for ")
+        || symbol.startsWith('_') || (symbol.startsWith('Q') && !symbol.startsWith("Qor"));
+}
+} // namespace
+
 TEST(LibraryExports, OnlyTheAutomationClassesAreExported)
 {
     const QString nm = QStandardPaths::findExecutable(QStringLiteral("nm"));
@@ -22,10 +59,7 @@ TEST(LibraryExports, OnlyTheAutomationClassesAreExported)
         ASSERT_TRUE(p.waitForFinished(20000));
         for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
             const QByteArray symbol = line.mid(line.indexOf(' ', line.indexOf(' ') + 1) + 1);
-            const bool allowed = symbol.isEmpty() || symbol.startsWith("std::") || symbol.startsWith("typeinfo ")
-                || symbol.startsWith("vtable for ") || symbol.startsWith('_')
-                || (symbol.startsWith('Q') && !symbol.startsWith("Qor"));
-            EXPECT_TRUE(allowed) << library.toStdString() << " exports " << symbol.toStdString();
+            EXPECT_TRUE(allowedExport(symbol) || allowedExport(functionName(symbol))) << library.toStdString() << " exports " << symbol.toStdString();
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "PlugInProcess.h"
 
+#include "outproc/tests/HangReport.h"
+
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDir>
@@ -16,6 +18,7 @@ PlugInProcess::PlugInProcess(DeviceDescription device)
     : m_device(std::move(device)), m_database(m_dir.filePath(QStringLiteral("demo.qlns"))),
       m_env(QProcessEnvironment::systemEnvironment()), m_forms(std::make_unique<qor::forms::RemoteFormsClient>(m_device.classId))
 {
+    m_forms->setOnNoAnswer([](const QString &busName) { printStacksOfOwner(busName); });
     const QString share = filePath(QStringLiteral("share"));
     const QString services = share + QStringLiteral("/dbus-1/services");
     QDir().mkpath(services);
