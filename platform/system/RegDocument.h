@@ -31,6 +31,26 @@ inline constexpr const char *kRegistryRoot = "HKEY_LOCAL_MACHINE";
 inline constexpr int kMaxKeyDepth = 512;
 inline constexpr qsizetype kMaxLineLength = 65536;
 
+// A name that equals another without regard to case. Hashed and compared letter by letter, as
+// case-folded text would be, without making a folded copy for every lookup.
+struct CaselessName {
+    QString name;
+    bool operator==(const CaselessName &other) const { return name.compare(other.name, Qt::CaseInsensitive) == 0; }
+};
+
+inline size_t qHash(const CaselessName &key, size_t seed = 0)
+{
+    size_t h = seed;
+    const QString &s = key.name;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        char32_t c = s[i].unicode();
+        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(s[i], s[i + 1]), ++i;
+        h = h * 31 + QChar::toCaseFolded(c);
+    }
+    return h;
+}
+
 // Items kept in the order they were added and found by name without regard to case in constant
 // time, so that a key with many values or sub-keys is read and changed in linear time.
 template <class T>
@@ -46,20 +66,20 @@ public:
 
     T *find(const QString &name)
     {
-        const auto it = m_index.constFind(name.toCaseFolded());
+        const auto it = m_index.constFind(CaselessName{name});
         return it == m_index.cend() ? nullptr : &m_items[size_t(*it)];
     }
     const T *find(const QString &name) const { return const_cast<NamedList *>(this)->find(name); }
     // Adds an item whose name is not in the list yet.
     T &add(T item)
     {
-        m_index.insert(item.name.toCaseFolded(), qsizetype(m_items.size()));
+        m_index.insert(CaselessName{item.name}, qsizetype(m_items.size()));
         m_items.push_back(std::move(item));
         return m_items.back();
     }
     bool remove(const QString &name)
     {
-        const auto it = m_index.find(name.toCaseFolded());
+        const auto it = m_index.find(CaselessName{name});
         if (it == m_index.end())
             return false;
         const qsizetype at = *it;
@@ -79,7 +99,7 @@ public:
 
 private:
     std::vector<T> m_items;
-    QHash<QString, qsizetype> m_index; // case-folded name -> position
+    QHash<CaselessName, qsizetype> m_index; // name -> position
 };
 
 struct RegValue {

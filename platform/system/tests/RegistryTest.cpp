@@ -114,6 +114,13 @@ TEST_F(RegistryTest, EscapesAndCodePage1252SurviveTheRoundTrip)
     EXPECT_TRUE(fileBytes().contains(cp1252::encode(
         QStringLiteral("\"Na\\\"me\\\\\"=\"C:\\\\a \\\"b\\\"\\r\\nline\u00E9\u20AC\\0end\"\r\n"))));
     EXPECT_EQ(Registry(path).readString(QStringLiteral("SOFTWARE\\X"), QStringLiteral("na\"ME\\")), data);
+
+    // Letters beyond ASCII match without regard to case too, in key and value names.
+    reg.createKey(QStringLiteral("SOFTWARE\\Caf\u00E9 \u0152uvre \u0160\u0178")).setString(QStringLiteral("\u00C9t\u00E9"), QStringLiteral("1"));
+    EXPECT_EQ(Registry(path).readString(QStringLiteral("software\\CAF\u00C9 \u0153UVRE \u0161\u00FF"), QStringLiteral("\u00E9T\u00C9")),
+              QStringLiteral("1"));
+    reg.createKey(QStringLiteral("software\\caf\u00C9 \u0153uvre \u0161\u00FF"));
+    EXPECT_EQ(Registry(path).subKeyNames(QStringLiteral("SOFTWARE")).size(), 2) << "the same key, not a second one";
 }
 
 TEST_F(RegistryTest, OtherValuesAndTypesOfTheKeyAreLeftAlone)
