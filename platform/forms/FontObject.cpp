@@ -2,6 +2,9 @@
 
 #include "runtime/Numbers.h"
 
+#include <dlfcn.h>
+#include <future>
+
 namespace qor::forms {
 
 namespace {
@@ -106,6 +109,18 @@ QString mapFaceName(const QString &face)
     if (f == "tahoma" || f == "verdana" || f == "ms shell dlg" || f.isEmpty())
         return QStringLiteral("DejaVu Sans");
     return face;
+}
+
+void prepareFontsInBackground()
+{
+    // Qt reads the configuration through the same library on first use; it takes the one made
+    // here when it is ready, or makes its own meanwhile (the library allows both at once).
+    using InitFn = int (*)();
+    const auto init = reinterpret_cast<InitFn>(::dlsym(RTLD_DEFAULT, "FcInit"));
+    if (!init)
+        return;
+    // Kept to the end of the program, whose exit then waits for a reading still under way.
+    static std::future<int> reading = std::async(std::launch::async, init);
 }
 
 } // namespace qor::forms

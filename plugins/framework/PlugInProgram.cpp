@@ -9,6 +9,7 @@
 #include "frmMain.h"
 
 #include "automation/ErrorFrame.h"
+#include "forms/FontObject.h"
 #include "forms/Form.h"
 #include "forms/Forms.h"
 #include "forms/RemoteForms.h"
@@ -98,6 +99,7 @@ void installOwnServiceFile()
 
 int runPlugInProgram(int argc, char **argv, PlugInSettings settings, std::shared_ptr<MainDialogHooks> hooks)
 {
+    forms::prepareFontsInBackground();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     // Asked to end by the system: every event loop ends, modal ones included, and the program
