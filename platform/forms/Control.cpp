@@ -284,8 +284,13 @@ void Control::setVisible(bool on)
         m_form->layoutAligned();
 }
 
+// Setting what is set already changes nothing, and costs nothing: a dialog that works out the
+// states and colours of all its boxes on every click then does palette work only for those that
+// change.
 void Control::setEnabled(bool on)
 {
+    if (on == m_enabled)
+        return;
     m_enabled = on;
     if (m_widget)
         m_widget->setEnabled(on);
@@ -315,12 +320,16 @@ void Control::setTabStop(bool on)
 
 void Control::setForeColor(int32_t c)
 {
+    if (c == m_foreColor)
+        return;
     m_foreColor = c;
     applyColors();
 }
 
 void Control::setBackColor(int32_t c)
 {
+    if (c == m_backColor)
+        return;
     m_backColor = c;
     applyColors();
 }
