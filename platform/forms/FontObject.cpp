@@ -111,16 +111,30 @@ QString mapFaceName(const QString &face)
     return face;
 }
 
+namespace {
+// The reading started by prepareFontsInBackground(); kept to the end of the program, whose exit
+// then waits for a reading still under way.
+std::future<int> &fontReading()
+{
+    static std::future<int> reading;
+    return reading;
+}
+} // namespace
+
 void prepareFontsInBackground()
 {
-    // Qt reads the configuration through the same library on first use; it takes the one made
-    // here when it is ready, or makes its own meanwhile (the library allows both at once).
     using InitFn = int (*)();
     const auto init = reinterpret_cast<InitFn>(::dlsym(RTLD_DEFAULT, "FcInit"));
-    if (!init)
-        return;
-    // Kept to the end of the program, whose exit then waits for a reading still under way.
-    static std::future<int> reading = std::async(std::launch::async, init);
+    if (init && !fontReading().valid())
+        fontReading() = std::async(std::launch::async, init);
+}
+
+void waitForPreparedFonts()
+{
+    // Qt reads the configuration through the same library on first use. Were it to start while
+    // the reading here is under way, the library would read it a second time in parallel.
+    if (fontReading().valid())
+        fontReading().get();
 }
 
 } // namespace qor::forms

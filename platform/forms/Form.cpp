@@ -3,6 +3,7 @@
 #include "forms/Colors.h"
 #include "forms/Buttons.h"
 #include "forms/EventErrors.h"
+#include "forms/FontObject.h"
 #include "forms/Forms.h"
 #include "forms/KeyCodes.h"
 #include "forms/ModalNotice.h"
@@ -269,6 +270,7 @@ void Form::load()
     if (m_loaded || m_loading)
         return;
     m_loading = true;
+    waitForPreparedFonts();
     // Window values start again from the design.
     m_caption = m_name;
     m_tag.clear();
