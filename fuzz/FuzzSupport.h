@@ -1,6 +1,8 @@
 #pragma once
 // What the fuzz targets share: the libFuzzer entry point, a failed oracle that stops the run with
 // a message (libFuzzer keeps the input that caused it), and a private folder for files.
+#include "system/FileIo.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -49,17 +51,8 @@ inline const QString &workFolder()
 inline QByteArray readFile(const QString &path)
 {
     QByteArray bytes;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return bytes;
-    char buffer[8192];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
-        if (n < 0 && errno == EINTR)
-            continue;
-        check(n > 0, "cannot read a work file");
-        bytes.append(buffer, n);
-    }
-    ::close(fd);
+    const int err = qor::sys::readWholeFile(path, bytes);
+    check(err == 0 || err == ENOENT, "cannot read a work file");
     return bytes;
 }
 
@@ -67,13 +60,7 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     check(fd >= 0, "cannot write a work file");
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        check(n > 0, "cannot write a work file");
-        done += n;
-    }
+    check(qor::sys::writeAllBytes(fd, bytes.constData(), bytes.size()) == 0, "cannot write a work file");
     ::close(fd);
 }
 

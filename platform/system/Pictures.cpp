@@ -30,32 +30,39 @@ QByteArray signatureFormat(const QByteArray &bytes)
     return {};
 }
 
-// Sends the reader of `bytes` straight to the decoder their first bytes name.
-void prepareReader(QImageReader &reader, const QByteArray &bytes)
-{
-    if (const QByteArray format = signatureFormat(bytes); !format.isEmpty()) {
-        reader.setFormat(format);
-        reader.setAutoDetectImageFormat(false);
-    } else {
-        reader.setDecideFormatFromContent(true);
+// A reader of bytes in memory that goes straight to the decoder their first bytes name.
+class BytesReader {
+public:
+    explicit BytesReader(const QByteArray &bytes) : m_bytes(bytes), m_buffer(&m_bytes)
+    {
+        m_buffer.open(QIODevice::ReadOnly);
+        m_reader.setDevice(&m_buffer);
+        if (const QByteArray format = signatureFormat(bytes); !format.isEmpty()) {
+            m_reader.setFormat(format);
+            m_reader.setAutoDetectImageFormat(false);
+        } else {
+            m_reader.setDecideFormatFromContent(true);
+        }
     }
-}
+    QImageReader &reader() { return m_reader; }
+
+private:
+    QByteArray m_bytes;
+    QBuffer m_buffer;
+    QImageReader m_reader;
+};
 
 // Up to `max` images from the bytes (several for an icon with several sizes).
 QList<QImage> readImages(const QByteArray &bytes, int max)
 {
     QList<QImage> images;
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    prepareReader(reader, bytes);
+    BytesReader in(bytes);
     while (images.size() < max) {
-        QImage image = reader.read();
+        QImage image = in.reader().read();
         if (image.isNull())
             break;
         images << image;
-        if (!reader.jumpToNextImage())
+        if (!in.reader().jumpToNextImage())
             break;
     }
     return images;
@@ -69,12 +76,8 @@ QList<QImage> allPicturesFromBytes(const QByteArray &bytes)
 
 QSize pictureSizeFromBytes(const QByteArray &bytes)
 {
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    prepareReader(reader, bytes);
-    return reader.size();
+    BytesReader in(bytes);
+    return in.reader().size();
 }
 
 QImage pictureFromBytes(const QByteArray &bytes)

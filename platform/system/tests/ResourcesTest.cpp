@@ -134,6 +134,10 @@ TEST(Pictures, FormatComesFromTheContent)
     EXPECT_EQ(res.picture(102).size(), QSize(8, 8));
     EXPECT_TRUE(res.picture(103).isNull());
     EXPECT_TRUE(res.picture(101).isNull());
+    // The size from the header alone, as the picture reads: none for bytes that are no picture.
+    EXPECT_EQ(pictureSizeFromBytes(*res.customResource(QStringLiteral("PIC"), 100)), QSize(1, 1));
+    EXPECT_EQ(pictureSizeFromBytes(*res.customResource(QStringLiteral("PIC"), 102)), QSize(8, 8));
+    EXPECT_FALSE(pictureSizeFromBytes(*res.customResource(QStringLiteral("PIC"), 103)).isValid());
     EXPECT_EQ(res.icon(90).width(), 32);
     EXPECT_EQ(res.icon(90, 16).width(), 16);
     EXPECT_TRUE(res.icon(91).isNull());
