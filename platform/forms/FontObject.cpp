@@ -2,9 +2,6 @@
 
 #include "runtime/Numbers.h"
 
-#include <dlfcn.h>
-#include <future>
-
 namespace qor::forms {
 
 namespace {
@@ -109,32 +106,6 @@ QString mapFaceName(const QString &face)
     if (f == "tahoma" || f == "verdana" || f == "ms shell dlg" || f.isEmpty())
         return QStringLiteral("DejaVu Sans");
     return face;
-}
-
-namespace {
-// The reading started by prepareFontsInBackground(); kept to the end of the program, whose exit
-// then waits for a reading still under way.
-std::future<int> &fontReading()
-{
-    static std::future<int> reading;
-    return reading;
-}
-} // namespace
-
-void prepareFontsInBackground()
-{
-    using InitFn = int (*)();
-    const auto init = reinterpret_cast<InitFn>(::dlsym(RTLD_DEFAULT, "FcInit"));
-    if (init && !fontReading().valid())
-        fontReading() = std::async(std::launch::async, init);
-}
-
-void waitForPreparedFonts()
-{
-    // Qt reads the configuration through the same library on first use. Were it to start while
-    // the reading here is under way, the library would read it a second time in parallel.
-    if (fontReading().valid())
-        fontReading().get();
 }
 
 } // namespace qor::forms

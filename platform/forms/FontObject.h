@@ -60,11 +60,4 @@ QString mapFaceName(const QString &face);
 
 using FontRef = std::shared_ptr<FontObject>;
 
-// Starts reading the system's font configuration on another thread, before the application
-// object exists: the first text a program measures (its splash screen's) would otherwise wait for
-// it. Does nothing where fonts are not configured that way. Call once, at the start of main().
-void prepareFontsInBackground();
-// Waits for that reading to end; a form calls it before it lays out its first control.
-void waitForPreparedFonts();
-
 } // namespace qor::forms

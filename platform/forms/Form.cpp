@@ -7,6 +7,7 @@
 #include "forms/Forms.h"
 #include "forms/KeyCodes.h"
 #include "forms/ModalNotice.h"
+#include "forms/Preparation.h"
 #include "forms/Twips.h"
 
 #include <QApplication>
@@ -270,7 +271,7 @@ void Form::load()
     if (m_loaded || m_loading)
         return;
     m_loading = true;
-    waitForPreparedFonts();
+    waitForPreparation();
     // Window values start again from the design.
     m_caption = m_name;
     m_tag.clear();

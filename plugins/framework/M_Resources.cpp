@@ -12,6 +12,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
 
 namespace qor::framework {
 
@@ -73,20 +77,65 @@ QString gLoadResStringRaw(int16_t Id)
     return sys::ResourceSet(plugInSettings().resourceRoot).findString(Id).value_or(QString());
 }
 
-forms::PictureRef gLoadResPicture(int16_t Id)
+namespace {
+// Custom resource Id of type "PIC" with its size from the header; nothing when there is none or
+// its bytes are no picture.
+struct ResPicture {
+    QByteArray bytes;
+    QSize size;
+};
+std::optional<ResPicture> readResPicture(int16_t Id)
 {
-    // Decoded from memory (never through a temporary file), and only when first drawn: the about
-    // window's pictures are set at every start, but a configure never shows them. The header
-    // gives the size for placing it. Bytes that are no picture give an empty picture, as a missing
-    // resource does.
     std::optional<QByteArray> bytes;
     skippingFailures([&](auto &f) {
         f.step([&] { bytes = sys::ResourceSet(plugInSettings().resourceRoot).customResource(QStringLiteral("PIC"), Id); });
     });
     const QSize size = bytes ? sys::pictureSizeFromBytes(*bytes) : QSize();
     if (!size.isValid())
+        return std::nullopt;
+    return ResPicture{*bytes, size};
+}
+
+// Pictures whose decoding was started ahead, each taken by the next load of its number.
+struct Prefetched {
+    QByteArray bytes;
+    std::shared_future<QImage> image;
+};
+std::mutex g_prefetchedMutex;
+std::map<int16_t, Prefetched> g_prefetched;
+} // namespace
+
+void prefetchResPicture(int16_t Id)
+{
+    std::optional<ResPicture> picture = readResPicture(Id);
+    if (!picture)
+        return;
+    auto image = std::async(std::launch::async, [bytes = picture->bytes] { return sys::pictureFromBytes(bytes); }).share();
+    std::lock_guard lock(g_prefetchedMutex);
+    g_prefetched[Id] = Prefetched{picture->bytes, std::move(image)};
+}
+
+forms::PictureRef gLoadResPicture(int16_t Id)
+{
+    // Decoded from memory (never through a temporary file), and only when first drawn: the about
+    // window's pictures are set at every start, but a configure never shows them. The header
+    // gives the size for placing it. Bytes that are no picture give an empty picture, as a missing
+    // resource does.
+    std::optional<ResPicture> picture = readResPicture(Id);
+    if (!picture)
         return std::make_shared<forms::Picture>();
-    return std::make_shared<forms::Picture>(std::function<QImage()>([encoded = *bytes] { return sys::pictureFromBytes(encoded); }), size);
+    std::optional<Prefetched> ahead;
+    {
+        std::lock_guard lock(g_prefetchedMutex);
+        if (auto it = g_prefetched.find(Id); it != g_prefetched.end()) {
+            ahead = std::move(it->second);
+            g_prefetched.erase(it);
+        }
+    }
+    if (ahead && ahead->bytes == picture->bytes)
+        return std::make_shared<forms::Picture>(std::function<QImage()>([image = ahead->image] { return image.get(); }), picture->size);
+    return std::make_shared<forms::Picture>(
+        std::function<QImage()>([encoded = picture->bytes] { return sys::pictureFromBytes(encoded); }), picture->size);
 }
 
 VbBool gFileExists(const QString &Path)

@@ -41,6 +41,9 @@ void gLoadResStringsToForm(forms::Form &Form);
 
 // Custom resource Id of type "PIC" as a picture; an empty picture when there is none.
 forms::PictureRef gLoadResPicture(int16_t Id);
+// Starts decoding picture Id on another core now, for a picture shown soon after the program
+// starts (the splash, as soon as a host connects): the next gLoadResPicture(Id) takes the result.
+void prefetchResPicture(int16_t Id);
 
 // True when Path names a file that can be opened for reading.
 VbBool gFileExists(const QString &Path);

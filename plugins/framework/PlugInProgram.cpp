@@ -6,12 +6,13 @@
 #include "SessionLinks.h"
 #include "SessionState.h"
 #include "StartUp.h"
+#include "StartUpSteps.h"
 #include "frmMain.h"
 
 #include "automation/ErrorFrame.h"
-#include "forms/FontObject.h"
 #include "forms/Form.h"
 #include "forms/Forms.h"
+#include "forms/Preparation.h"
 #include "forms/RemoteForms.h"
 #include "outproc/AutomationServer.h"
 #include "outproc/ServiceFile.h"
@@ -101,6 +102,7 @@ int runPlugInProgram(int argc, char **argv, PlugInSettings settings, std::shared
 {
     forms::prepareFontsInBackground();
     QApplication app(argc, argv);
+    forms::loadImagePlugInsInBackground();
     QApplication::setQuitOnLastWindowClosed(false);
     // Asked to end by the system: every event loop ends, modal ones included, and the program
     // after them, in order.
@@ -121,6 +123,9 @@ int runPlugInProgram(int argc, char **argv, PlugInSettings settings, std::shared
         if (forms::remoteFormsRequested())
             forms::serveRemoteForms(QDBusConnection::sessionBus());
     }
+    // A host connects after the libraries are made and shows the splash at once.
+    if (App::startMode() == StartMode::Automation)
+        startup::prefetchSplashPicture();
     int code = 0;
     try {
         startUpProcedures().Main();

@@ -16,12 +16,16 @@
 namespace qor::framework::startup {
 
 namespace {
+constexpr int16_t kSplashPicture = 102;
+
 forms::PictureRef programIcon()
 {
     const QImage icon = sys::ResourceSet(plugInSettings().resourceRoot).icon(90);
     return icon.isNull() ? std::make_shared<forms::Picture>() : forms::pictureFromImage(icon);
 }
 } // namespace
+
+void prefetchSplashPicture() { prefetchResPicture(kSplashPicture); }
 
 void prepareSessionState(Frame<void> &f, int32_t line)
 {
@@ -46,8 +50,9 @@ void layOutSplash(Frame<void> &f, int32_t line, VbBool ProgressBarVisible)
     splash([&](Qor_SplScr &w) { w.QorSplashLicense3Text(QString()); });
     splash([&](Qor_SplScr &w) { w.QorSplashProductText(QString()); });
     splash([&](Qor_SplScr &w) {
-        // Painted as soon as a host connects: decoded meanwhile on another core.
-        forms::PictureRef picture = gLoadResPicture(102);
+        // Painted as soon as a host connects: decoded meanwhile on another core, when its
+        // decoding was not started with the program.
+        forms::PictureRef picture = gLoadResPicture(kSplashPicture);
         picture->decodeInBackground();
         w.QorSplashPicture(picture);
     });

@@ -9,6 +9,10 @@
 // of the procedure that runs it. Statements are numbered from `line` on, one number each.
 namespace qor::framework::startup {
 
+// Starts decoding the splash picture on another core, for a program that a host will connect to:
+// the splash is shown when it does.
+void prefetchSplashPicture();
+
 // gManufacturerName, gVersion, gMainWindowAllowed, gDeviceFound and gObjectServer.
 void prepareSessionState(Frame<void> &f, int32_t line);
 

@@ -177,6 +177,41 @@ TEST_F(ResourcesTest, PicturesByNumber)
     EXPECT_EQ(QDir(sys::tempFolder()).entryList({"Res*"}), before) << "no temporary file is left";
 }
 
+TEST_F(ResourcesTest, APictureDecodedAheadIsTakenByTheNextLoadOfItsNumberWhenItsBytesAreUnchanged)
+{
+    QDir().mkpath(plugInSettings().resourceRoot + "/PIC");
+    const QString file = plugInSettings().resourceRoot + "/PIC/100.gif";
+    auto save = [&](int width, Qt::GlobalColor color) {
+        QImage image(width, 3, QImage::Format_RGB32);
+        image.fill(color);
+        ASSERT_TRUE(image.save(file, "PNG"));
+    };
+    auto pixel = [](const forms::PictureRef &p) { return p->pixmap().toImage().pixel(0, 0); };
+
+    save(4, Qt::red);
+    prefetchResPicture(100);
+    forms::PictureRef ahead = gLoadResPicture(100);
+    EXPECT_EQ(ahead->size(), QSize(4, 3));
+    EXPECT_EQ(pixel(ahead), QColor(Qt::red).rgb());
+
+    // Changed after its decoding started: the load reads what is there now.
+    prefetchResPicture(100);
+    save(5, Qt::blue);
+    forms::PictureRef changed = gLoadResPicture(100);
+    EXPECT_EQ(changed->size(), QSize(5, 3));
+    EXPECT_EQ(pixel(changed), QColor(Qt::blue).rgb());
+
+    // Taken once: the next load decodes its own bytes.
+    save(4, Qt::green);
+    prefetchResPicture(100);
+    EXPECT_EQ(pixel(gLoadResPicture(100)), QColor(Qt::green).rgb());
+    save(6, Qt::red);
+    EXPECT_EQ(gLoadResPicture(100)->size(), QSize(6, 3));
+
+    prefetchResPicture(101); // none there
+    EXPECT_TRUE(gLoadResPicture(101)->isEmpty());
+}
+
 TEST_F(ResourcesTest, FileExistsOnlyForAReadableFile)
 {
     const QString file = dir.filePath("present.ini");
