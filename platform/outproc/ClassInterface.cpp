@@ -2,7 +2,6 @@
 
 #include "automation/VbError.h"
 
-#include <QRegularExpression>
 
 namespace qor::outproc {
 
@@ -74,16 +73,29 @@ const InterfaceDef &applicationInterface()
     return iface;
 }
 
+namespace {
+// An element of a bus name: ASCII letters, digits, '_' and '-', not starting with a digit.
+bool isValidNameElement(QStringView element)
+{
+    auto isLetter = [](char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_' || c == u'-'; };
+    if (element.isEmpty() || !isLetter(element.front().unicode()))
+        return false;
+    for (QChar c : element)
+        if (!isLetter(c.unicode()) && !(c >= u'0' && c <= u'9'))
+            return false;
+    return true;
+}
+} // namespace
+
 bool isValidClassIdentity(const QString &classId)
 {
-    static const QRegularExpression element(QStringLiteral("^[A-Za-z_-][A-Za-z0-9_-]*$"));
     if (classId.isEmpty() || classId.size() > 255)
         return false;
-    const QStringList parts = classId.split(u'.');
+    const auto parts = QStringView(classId).split(u'.');
     if (parts.size() < 2)
         return false;
-    for (const QString &p : parts)
-        if (!element.match(p).hasMatch())
+    for (QStringView p : parts)
+        if (!isValidNameElement(p))
             return false;
     return true;
 }

@@ -5,6 +5,7 @@
 #include "system/StringTable.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMutex>
 
@@ -49,12 +50,21 @@ QString ResourceSet::loadString(int id) const
 
 std::optional<QByteArray> ResourceSet::customResource(const QString &type, int id) const
 {
+    // The file named by the number, with any extension or none; the first by name when there are
+    // several. Compared by hand: name filters would compile two patterns at every call.
     const QString number = QString::number(id);
+    const QString dotted = number + u'.';
     const QDir folder(m_root + QLatin1Char('/') + type);
-    const QStringList names = folder.entryList({number, number + QStringLiteral(".*")}, QDir::Files, QDir::Name);
-    if (names.isEmpty())
+    QString first;
+    for (QDirIterator it(folder.path(), QDir::Files); it.hasNext();) {
+        it.next();
+        const QString name = it.fileName();
+        if ((name == number || name.startsWith(dotted)) && (first.isEmpty() || name < first))
+            first = name;
+    }
+    if (first.isEmpty())
         return std::nullopt;
-    QFile f(folder.filePath(names.first()));
+    QFile f(folder.filePath(first));
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     return f.readAll();

@@ -118,6 +118,26 @@ TEST(StringTable, DamagedTableNamesTheLine)
     EXPECT_EQ(t.size(), 3u);
 }
 
+TEST(CustomResources, ANumberNamesItsFileWithAnyExtensionOrNoneTheFirstByNameWhenSeveral)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"100.png", "1000.gif", "101.b", "101.a", "12x", "7.gif", "7", "8.", "A9.gif"})
+        writeFile(dir.path() + QStringLiteral("/PIC/") + QLatin1String(name), name);
+    const ResourceSet res(dir.path());
+    const struct {
+        int id;
+        const char *file; // nullptr: none
+    } cases[] = {{100, "100.png"}, {1000, "1000.gif"}, {101, "101.a"}, {12, nullptr}, {7, "7"}, {8, "8."}, {9, nullptr}, {5, nullptr}};
+    for (const auto &c : cases) {
+        const std::optional<QByteArray> bytes = res.customResource(QStringLiteral("PIC"), c.id);
+        if (c.file)
+            EXPECT_EQ(bytes.value_or("(none)"), QByteArray(c.file)) << c.id;
+        else
+            EXPECT_FALSE(bytes.has_value()) << c.id;
+    }
+    EXPECT_FALSE(res.customResource(QStringLiteral("ICON"), 100).has_value()) << "no such folder";
+}
+
 TEST(Pictures, FormatComesFromTheContent)
 {
     QTemporaryDir dir;
