@@ -8,7 +8,8 @@ namespace qor::forms {
 
 class ProgressWidget : public QWidget {
 public:
-    explicit ProgressWidget(ProgressBar &b) : m_bar(b) {}
+    // Every pixel is painted here: what lies beneath is not painted first at each new value.
+    explicit ProgressWidget(ProgressBar &b) : m_bar(b) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 protected:
     void paintEvent(QPaintEvent *) override

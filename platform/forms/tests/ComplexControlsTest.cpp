@@ -1,16 +1,20 @@
 #include "FormsTestSupport.h"
 
 #include "forms/Form.h"
+#include "forms/Forms.h"
 #include "forms/ImageList.h"
 #include "forms/ListView.h"
 #include "forms/MenuBar.h"
+#include "forms/PictureBox.h"
 #include "forms/ProgressBar.h"
 #include "forms/StatusBar.h"
 #include "forms/TabStrip.h"
 #include "forms/Toolbar.h"
 #include "forms/UpDown.h"
 
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -97,6 +101,44 @@ TEST_F(FormsTest, ProgressBarMembersByIdReadBackWhatWasWritten)
     pgb.put("Visible", Variant(false));
     pgb.put("Top", Variant(6335.0f));
     EXPECT_EQ(pgb.get("Top").toSingle(), 6335.0f);
+}
+
+TEST_F(FormsTest, AProgressBarOverAPictureShowsOnlyItsOwnColoursAtAnyValueOrSize)
+{
+    QPixmap red(400, 200);
+    red.fill(Qt::red);
+    Form f("frmProgressOver", [&](Form &f) {
+        f.add<PictureBox>("pic").move(0, 0, 6000, 3000);
+        f.add<ProgressBar>("wide").move(300, 300, 3000, 300);
+        f.add<ProgressBar>("dot").move(300, 1500, 15, 15); // one pixel
+    });
+    f.move(0, 0, 6300, 3500);
+    f.ctl<PictureBox>("pic").setPicture(std::make_shared<Picture>(red));
+    f.show();
+    auto screen = [](QWidget *w) {
+        const QPoint at = w->mapToGlobal(QPoint(0, 0));
+        return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), w->width(), w->height()).toImage();
+    };
+    for (const char *name : {"wide", "dot"}) {
+        Control &bar = f.control(name);
+        bar.put("FillColor", Variant(int32_t(0xFF0000)));  // blue
+        bar.put("BackColor", Variant(int32_t(0x00FF00)));  // green
+        const QRgb border = bar.widget()->palette().color(QPalette::Dark).rgb();
+        for (int16_t value : {0, 37, 100, 5}) {
+            bar.put("Value", Variant(value));
+            doEvents();
+            const QImage shown = screen(bar.widget());
+            ASSERT_EQ(shown.size(), bar.widget()->size()) << name;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QRgb c = shown.pixel(x, y) | 0xFF000000;
+                    ASSERT_TRUE(c == QColor(Qt::blue).rgb() || c == QColor(Qt::green).rgb() || c == border)
+                        << name << " at " << value << ": " << x << "," << y << " is " << QColor(c).name().toStdString();
+                }
+        }
+    }
+    EXPECT_EQ(QColor(screen(f.control("pic").widget()).pixel(5, 5)), QColor(Qt::red)) << "the picture shows beside the bars";
+    f.unload();
 }
 
 TEST_F(FormsTest, ToolbarButtonsTakeImagesFromImageListsAndReportTheirKey)
