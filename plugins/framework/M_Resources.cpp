@@ -115,6 +115,17 @@ void prefetchResPicture(int16_t Id)
     g_prefetched[Id] = Prefetched{picture->bytes, std::move(image)};
 }
 
+void discardPrefetchedResPictures()
+{
+    std::map<int16_t, Prefetched> left;
+    {
+        std::lock_guard lock(g_prefetchedMutex);
+        left.swap(g_prefetched);
+    }
+    for (auto &[id, picture] : left)
+        picture.image.wait();
+}
+
 forms::PictureRef gLoadResPicture(int16_t Id)
 {
     // Decoded from memory (never through a temporary file), and only when first drawn: the about

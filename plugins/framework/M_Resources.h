@@ -44,6 +44,8 @@ forms::PictureRef gLoadResPicture(int16_t Id);
 // Starts decoding picture Id on another core now, for a picture shown soon after the program
 // starts (the splash, as soon as a host connects): the next gLoadResPicture(Id) takes the result.
 void prefetchResPicture(int16_t Id);
+// Waits for the pictures started ahead that no load took, and drops them.
+void discardPrefetchedResPictures();
 
 // True when Path names a file that can be opened for reading.
 VbBool gFileExists(const QString &Path);

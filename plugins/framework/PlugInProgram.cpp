@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "M_PlugIn.h"
+#include "M_Resources.h"
 #include "MainDialogHooks.h"
 #include "SessionLinks.h"
 #include "SessionState.h"
@@ -103,6 +104,15 @@ int runPlugInProgram(int argc, char **argv, PlugInSettings settings, std::shared
     forms::prepareFontsInBackground();
     QApplication app(argc, argv);
     forms::loadImagePlugInsInBackground();
+    // What runs on other cores ends before the application object and the libraries go, also when
+    // the program ends before any window used it.
+    struct BackgroundWorkJoined {
+        ~BackgroundWorkJoined()
+        {
+            forms::waitForPreparation();
+            discardPrefetchedResPictures();
+        }
+    } backgroundWorkJoined;
     QApplication::setQuitOnLastWindowClosed(false);
     // Asked to end by the system: every event loop ends, modal ones included, and the program
     // after them, in order.
