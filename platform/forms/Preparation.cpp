@@ -34,7 +34,8 @@ void loadImagePlugInsInBackground()
     if (imagePlugInLoading().valid())
         return;
     imagePlugInLoading() = std::async(std::launch::async, [] {
-        // Bytes of no particular format: the reader asks every plug-in whether it reads them.
+        // No format named, as for the style's icon: the reader asks every plug-in whether it reads
+        // the bytes, which loads each.
         QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);

@@ -2,7 +2,6 @@
 
 #include "automation/VbError.h"
 
-
 namespace qor::outproc {
 
 const char *dbusSignature(ValueType t)
