@@ -12,7 +12,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -78,13 +77,15 @@ QString gLoadResStringRaw(int16_t Id)
 }
 
 namespace {
-// Custom resource Id of type "PIC" with its size from the header; nothing when there is none or
-// its bytes are no picture.
+// Custom resource Id of type "PIC", decoded from memory (never through a temporary file) and only
+// when first drawn; the header gives the size for placing it. Its bytes come along, to tell
+// whether a picture made ahead still shows the file. Bytes that are no picture give an empty
+// picture, as a missing resource does.
 struct ResPicture {
     QByteArray bytes;
-    QSize size;
+    forms::PictureRef picture;
 };
-std::optional<ResPicture> readResPicture(int16_t Id)
+ResPicture readResPicture(int16_t Id)
 {
     std::optional<QByteArray> bytes;
     skippingFailures([&](auto &f) {
@@ -92,50 +93,41 @@ std::optional<ResPicture> readResPicture(int16_t Id)
     });
     const QSize size = bytes ? sys::pictureSizeFromBytes(*bytes) : QSize();
     if (!size.isValid())
-        return std::nullopt;
-    return ResPicture{*bytes, size};
+        return {QByteArray(), std::make_shared<forms::Picture>()};
+    return {*bytes, std::make_shared<forms::Picture>(std::function<QImage()>([encoded = *bytes] { return sys::pictureFromBytes(encoded); }), size)};
 }
 
-// Pictures whose decoding was started ahead, each taken by the next load of its number.
-struct Prefetched {
-    QByteArray bytes;
-    std::shared_future<QImage> image;
-};
+// Pictures made ahead with their decoding under way, each handed to the next load of its number.
 std::mutex g_prefetchedMutex;
-std::map<int16_t, Prefetched> g_prefetched;
+std::map<int16_t, ResPicture> g_prefetched;
 } // namespace
 
 void prefetchResPicture(int16_t Id)
 {
-    std::optional<ResPicture> picture = readResPicture(Id);
-    if (!picture)
+    ResPicture ahead = readResPicture(Id);
+    if (ahead.bytes.isEmpty())
         return;
-    auto image = std::async(std::launch::async, [bytes = picture->bytes] { return sys::pictureFromBytes(bytes); }).share();
+    ahead.picture->decodeInBackground();
     std::lock_guard lock(g_prefetchedMutex);
-    g_prefetched[Id] = Prefetched{picture->bytes, std::move(image)};
+    g_prefetched[Id] = std::move(ahead);
 }
 
 void discardPrefetchedResPictures()
 {
-    std::map<int16_t, Prefetched> left;
+    std::map<int16_t, ResPicture> left;
     {
         std::lock_guard lock(g_prefetchedMutex);
         left.swap(g_prefetched);
     }
-    for (auto &[id, picture] : left)
-        picture.image.wait();
+    // Dropping a picture waits for its decoding.
 }
 
 forms::PictureRef gLoadResPicture(int16_t Id)
 {
-    // Decoded from memory (never through a temporary file), and only when first drawn: the about
-    // window's pictures are set at every start, but a configure never shows them. The header
-    // gives the size for placing it. Bytes that are no picture give an empty picture, as a missing
-    // resource does.
-    std::optional<ResPicture> picture = readResPicture(Id);
-    if (!picture)
-        return std::make_shared<forms::Picture>();
-    std::optional<Prefetched> ahead;
+    // The about window's pictures are set at every start, but a configure never shows them: they
+    // are never decoded then.
+    ResPicture now = readResPicture(Id);
+    std::optional<ResPicture> ahead;
     {
         std::lock_guard lock(g_prefetchedMutex);
         if (auto it = g_prefetched.find(Id); it != g_prefetched.end()) {
@@ -143,10 +135,10 @@ forms::PictureRef gLoadResPicture(int16_t Id)
             g_prefetched.erase(it);
         }
     }
-    if (ahead && ahead->bytes == picture->bytes)
-        return std::make_shared<forms::Picture>(std::function<QImage()>([image = ahead->image] { return image.get(); }), picture->size);
-    return std::make_shared<forms::Picture>(
-        std::function<QImage()>([encoded = picture->bytes] { return sys::pictureFromBytes(encoded); }), picture->size);
+    // Made ahead but never handed out: no one else holds it.
+    if (ahead && !now.bytes.isEmpty() && ahead->bytes == now.bytes)
+        return ahead->picture;
+    return now.picture;
 }
 
 VbBool gFileExists(const QString &Path)

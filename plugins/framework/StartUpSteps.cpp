@@ -50,8 +50,8 @@ void layOutSplash(Frame<void> &f, int32_t line, VbBool ProgressBarVisible)
     splash([&](Qor_SplScr &w) { w.QorSplashLicense3Text(QString()); });
     splash([&](Qor_SplScr &w) { w.QorSplashProductText(QString()); });
     splash([&](Qor_SplScr &w) {
-        // Painted as soon as a host connects: decoded meanwhile on another core, when its
-        // decoding was not started with the program.
+        // Painted as soon as a host connects: decoded meanwhile on another core (already under
+        // way for a picture started with the program).
         forms::PictureRef picture = gLoadResPicture(kSplashPicture);
         picture->decodeInBackground();
         w.QorSplashPicture(picture);
