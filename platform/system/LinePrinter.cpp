@@ -1,16 +1,14 @@
 #include "system/LinePrinter.h"
 
 #include "automation/VbError.h"
+#include "system/PrintDevice.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
+#include <dlfcn.h>
 
 namespace qor::sys {
 
@@ -18,18 +16,6 @@ namespace {
 [[noreturn]] void fail(const QString &what)
 {
     raiseError(kPrinterError, QStringLiteral("Printer"), QStringLiteral("Printer error: %1").arg(what));
-}
-
-QString expandTabs(const QString &line)
-{
-    QString out;
-    for (QChar c : line) {
-        if (c == QLatin1Char('\t'))
-            out += QString(8 - out.size() % 8, QLatin1Char(' '));
-        else
-            out += c;
-    }
-    return out;
 }
 
 QString newPdfPath()
@@ -43,28 +29,22 @@ QString newPdfPath()
     return path;
 }
 
-void paint(QPrinter &device, const QStringList &lines, const QString &where)
+// The print device module lies beside this library. Loaded on the first document and kept.
+printdevice::PrintLines printDevice()
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        fail(QStringLiteral("%1 cannot be opened for printing").arg(where));
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(10);
-    painter.setFont(font);
-    const QFontMetricsF metrics(font, &device);
-    const qreal pageHeight = device.pageLayout().paintRectPixels(device.resolution()).height();
-    qreal y = 0;
-    for (const QString &line : lines) {
-        if (y > 0 && y + metrics.height() > pageHeight) {
-            if (!device.newPage())
-                fail(QStringLiteral("%1 refused a new page").arg(where));
-            y = 0;
-        }
-        painter.drawText(QPointF(0, y + metrics.ascent()), expandTabs(line));
-        y += metrics.lineSpacing();
-    }
-    if (!painter.end())
-        fail(QStringLiteral("the document could not be finished on %1").arg(where));
+    static const printdevice::PrintLines entry = [] {
+        Dl_info self{};
+        QString path = QString::fromLatin1(printdevice::kModuleFile);
+        if (::dladdr(reinterpret_cast<void *>(&newPdfPath), &self) && self.dli_fname)
+            path = QFileInfo(QFile::decodeName(self.dli_fname)).absoluteDir().filePath(path);
+        void *module = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!module)
+            fail(QStringLiteral("print support cannot be loaded (%1)").arg(QString::fromLocal8Bit(::dlerror())));
+        return reinterpret_cast<printdevice::PrintLines>(::dlsym(module, printdevice::kEntryPoint));
+    }();
+    if (!entry)
+        fail(QStringLiteral("print support cannot be loaded (no entry point)"));
+    return entry;
 }
 } // namespace
 
@@ -90,20 +70,14 @@ QString LinePrinter::endDoc()
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         fail(QStringLiteral("printing needs the program's window system, which is not running"));
 
-    const QPrinterInfo info = m_pdfPath.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
-    if (!info.isNull()) {
-        QPrinter device(info, QPrinter::HighResolution);
-        paint(device, lines, QStringLiteral("the printer '%1'").arg(info.printerName()));
-        m_lastIsFile = false;
-        return info.printerName();
-    }
-    const QString path = m_pdfPath.isEmpty() ? newPdfPath() : m_pdfPath;
-    QPrinter device(QPrinter::HighResolution);
-    device.setOutputFormat(QPrinter::PdfFormat);
-    device.setOutputFileName(path);
-    paint(device, lines, QStringLiteral("the PDF file '%1'").arg(path));
-    m_lastIsFile = true;
-    return path;
+    // With no printer configured, or a file asked for, the document becomes a PDF file.
+    const bool tryPrinter = m_pdfPath.isEmpty();
+    printdevice::Outcome out;
+    printDevice()(lines, tryPrinter, tryPrinter ? newPdfPath() : m_pdfPath, out);
+    if (!out.error.isEmpty())
+        fail(out.error);
+    m_lastIsFile = out.isFile;
+    return out.where;
 }
 
 LinePrinter &printer()

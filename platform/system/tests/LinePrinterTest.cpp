@@ -16,6 +16,12 @@ int pageCount(const QByteArray &pdf)
 {
     return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "));
 }
+
+bool printSupportLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+}
 } // namespace
 
 TEST(LinePrinter, PrintsPagesIntoAPdfFile)
@@ -26,11 +32,14 @@ TEST(LinePrinter, PrintsPagesIntoAPdfFile)
     LinePrinter p;
     p.setPdfOutput(pdf);
     EXPECT_EQ(p.endDoc(), QString()); // nothing to print
+    // A test runs in a process of its own: print support comes with the first document printed.
+    EXPECT_FALSE(printSupportLoaded());
 
     for (int i = 0; i < 150; ++i)
         p.printLine(QStringLiteral("          Module:\tM_PlugIn line %1").arg(i));
     EXPECT_EQ(p.endDoc(), pdf);
     EXPECT_TRUE(p.lastDocumentIsFile());
+    EXPECT_TRUE(printSupportLoaded());
     EXPECT_FALSE(p.hasPendingLines());
 
     QFile f(pdf);
