@@ -21,8 +21,17 @@ protected:
         const int v = std::clamp<int>(m_bar.m_value, std::min(m_bar.m_min, m_bar.m_max), std::max(m_bar.m_min, m_bar.m_max));
         const double share = span == 0 ? 0.0 : double(v - m_bar.m_min) / span;
         p.fillRect(QRect(r.left(), r.top(), int(r.width() * share), r.height()), oleToColor(m_bar.m_fill));
-        p.setPen(palette().color(QPalette::Dark));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        // The one-pixel border ring, filled rather than stroked: the same pixels, at a fraction of
+        // the stroker's cost, which every new value paid. A bar too thin for a ring keeps the stroke.
+        const QColor border = palette().color(QPalette::Dark);
+        const int w = width(), h = height();
+        if (w >= 2 && h >= 2) {
+            for (const QRect &edge : {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
+                p.fillRect(edge, border);
+        } else {
+            p.setPen(border);
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
         if (!m_bar.m_text.isEmpty()) {
             p.setFont(m_bar.font()->qfont());
             p.setPen(oleToColor(m_bar.m_textColor));

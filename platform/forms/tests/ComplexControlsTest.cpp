@@ -103,7 +103,7 @@ TEST_F(FormsTest, ProgressBarMembersByIdReadBackWhatWasWritten)
     EXPECT_EQ(pgb.get("Top").toSingle(), 6335.0f);
 }
 
-TEST_F(FormsTest, AProgressBarOverAPictureShowsOnlyItsOwnColoursAtAnyValueOrSize)
+TEST_F(FormsTest, AProgressBarOverAPictureShowsABorderRingAroundItsShareFilledAtAnyValueOrSize)
 {
     QPixmap red(400, 200);
     red.fill(Qt::red);
@@ -129,11 +129,22 @@ TEST_F(FormsTest, AProgressBarOverAPictureShowsOnlyItsOwnColoursAtAnyValueOrSize
             doEvents();
             const QImage shown = screen(bar.widget());
             ASSERT_EQ(shown.size(), bar.widget()->size()) << name;
-            for (int y = 0; y < shown.height(); ++y)
-                for (int x = 0; x < shown.width(); ++x) {
+            const int w = shown.width(), h = shown.height(), filled = int((w - 2) * (value / 100.0));
+            // The outer ring is the border; inside it the bar's share from the left is the fill. A
+            // bar too small for a ring shows one of its colours.
+            auto expected = [&](int x, int y) {
+                if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
+                    return border;
+                return x - 1 < filled ? QColor(Qt::blue).rgb() : QColor(Qt::green).rgb();
+            };
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
                     const QRgb c = shown.pixel(x, y) | 0xFF000000;
-                    ASSERT_TRUE(c == QColor(Qt::blue).rgb() || c == QColor(Qt::green).rgb() || c == border)
-                        << name << " at " << value << ": " << x << "," << y << " is " << QColor(c).name().toStdString();
+                    if (w < 2 || h < 2)
+                        ASSERT_TRUE(c == QColor(Qt::blue).rgb() || c == QColor(Qt::green).rgb() || c == border)
+                            << name << " at " << value << " is " << QColor(c).name().toStdString();
+                    else
+                        ASSERT_EQ(QColor(c), QColor(expected(x, y))) << name << " at " << value << ": " << x << "," << y;
                 }
         }
     }
