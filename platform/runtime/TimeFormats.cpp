@@ -3,9 +3,18 @@
 namespace qor::rt {
 
 namespace {
+// Written digit by digit: the error manager stamps every traced call with the time of day, and a
+// formatted print costs many times this.
 QString twoDigits(int a, int b, int c, char sep)
 {
-    return QString::asprintf("%02d%c%02d%c%02d", a, sep, b, sep, c);
+    for (int v : {a, b, c})
+        if (v < 0 || v > 99)
+            return QString::asprintf("%02d%c%02d%c%02d", a, sep, b, sep, c);
+    const QChar s = QLatin1Char(sep);
+    const auto tens = [](int v) { return QChar(u'0' + v / 10); };
+    const auto ones = [](int v) { return QChar(u'0' + v % 10); };
+    const QChar text[] = {tens(a), ones(a), s, tens(b), ones(b), s, tens(c), ones(c)};
+    return QString(text, 8);
 }
 } // namespace
 

@@ -13,6 +13,7 @@ TEST(TimeFormats, TwoDigitsEachIn24Hours)
         {QDate(2000, 12, 31), QTime(23, 59, 59), "23:59:59", "31.12.00 23:59:59"},
         {QDate(2009, 1, 1), QTime(0, 0, 0), "00:00:00", "01.01.09 00:00:00"},
         {QDate(2026, 10, 20), QTime(7, 30, 0, 999), "07:30:00", "20.10.26 07:30:00"},
+        {QDate(-5, 6, 2), QTime(9, 8, 7), "09:08:07", "02.06.-5 09:08:07"}, // a year before 1: as printed
     };
     for (const Case &c : cases) {
         QDateTime t(c.date, c.time);
