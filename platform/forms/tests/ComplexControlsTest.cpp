@@ -115,6 +115,8 @@ TEST_F(FormsTest, AProgressBarOverAPictureShowsABorderRingAroundItsShareFilledAt
     f.move(0, 0, 6300, 3500);
     f.ctl<PictureBox>("pic").setPicture(std::make_shared<Picture>(red));
     f.show();
+    // On an X display the window is mapped and painted after the server answers, not at show().
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window()));
     auto screen = [](QWidget *w) {
         const QPoint at = w->mapToGlobal(QPoint(0, 0));
         return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), w->width(), w->height()).toImage();
