@@ -33,4 +33,16 @@ QString formatDateTime(const QDateTime &t)
 
 QDateTime localNow() { return QDateTime::currentDateTime(); }
 
+QString timeOfDayNow()
+{
+    thread_local qint64 second = -1;
+    thread_local QString text;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now != second) {
+        text = formatTimeOfDay(localNow());
+        second = now;
+    }
+    return text;
+}
+
 } // namespace qor::rt

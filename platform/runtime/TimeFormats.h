@@ -11,5 +11,8 @@ QString formatTimeOfDay(const QDateTime &t);
 QString formatDateTime(const QDateTime &t);
 // The current local time, for the two forms above.
 QDateTime localNow();
+// formatTimeOfDay(localNow()), for stamping many events: local time asks the system for its time
+// zone at every call (a file's status each time), so the text is kept for the second it was made in.
+QString timeOfDayNow();
 
 } // namespace qor::rt

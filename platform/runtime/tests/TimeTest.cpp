@@ -1,6 +1,7 @@
 #include "runtime/Clock.h"
 #include "runtime/TimeFormats.h"
 
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace qor::rt;
@@ -19,6 +20,18 @@ TEST(TimeFormats, TwoDigitsEachIn24Hours)
         QDateTime t(c.date, c.time);
         EXPECT_EQ(formatTimeOfDay(t), c.timeOfDay);
         EXPECT_EQ(formatDateTime(t), c.dateTime);
+    }
+}
+
+TEST(TimeFormats, TheTimeOfDayNowIsTheLocalClocksAlsoAfterTheSecondMoves)
+{
+    for (int round = 0; round < 2; ++round) {
+        const QString before = formatTimeOfDay(localNow());
+        const QString now = timeOfDayNow();
+        const QString after = formatTimeOfDay(localNow());
+        EXPECT_TRUE(now == before || now == after) << qPrintable(now) << " between " << qPrintable(before) << " and " << qPrintable(after);
+        while (formatTimeOfDay(localNow()) == after) // the next round in the next second
+            QThread::msleep(10);
     }
 }
 

@@ -45,7 +45,7 @@ void ErrMng::QorCallStack(QString strCall)
 {
     if (m_depth > 0)
         return;
-    m_history.record(qor::rt::formatTimeOfDay(localNow()) + QLatin1Char(' ') + strCall);
+    m_history.record(timeOfDayNow() + QLatin1Char(' ') + strCall);
 }
 
 void ErrMng::QorWriteLogfile(QString &Protocol)

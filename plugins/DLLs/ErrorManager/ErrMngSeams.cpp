@@ -19,6 +19,7 @@ VersionFunction &versionSlot()
 
 void setNowFunction(NowFunction fn) { nowSlot() = std::move(fn); }
 QDateTime localNow() { return nowSlot() ? nowSlot()() : qor::rt::localNow(); }
+QString timeOfDayNow() { return nowSlot() ? qor::rt::formatTimeOfDay(nowSlot()()) : qor::rt::timeOfDayNow(); }
 
 void setVersionFunction(VersionFunction fn) { versionSlot() = std::move(fn); }
 qor::sys::VersionInfo systemVersion() { return versionSlot() ? versionSlot()() : qor::sys::systemVersion(); }

@@ -11,6 +11,8 @@ namespace kestrom {
 using NowFunction = std::function<QDateTime()>;
 void setNowFunction(NowFunction fn); // an empty function restores the local time
 QDateTime localNow();
+// localNow() as "hh:mm:ss".
+QString timeOfDayNow();
 
 using VersionFunction = std::function<qor::sys::VersionInfo()>;
 void setVersionFunction(VersionFunction fn); // an empty function restores the system's record
