@@ -43,7 +43,7 @@ protected:
         // Only what was exposed is composed: a progress write repaints the bar, not the picture.
         const QRect exposed = event->rect().translated(-b, -b).intersected(QRect(QPoint(0, 0), m_box.m_surface));
         if (!exposed.isEmpty())
-            p.drawImage(exposed.topLeft() + QPoint(b, b), m_box.image(exposed));
+            paintPart(p, exposed, QPoint(b, b));
         if (b) {
             p.setPen(palette().color(QPalette::Dark));
             p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -53,6 +53,26 @@ protected:
     }
 
 private:
+    // With nothing to blend (no drawing layer, a picture without transparency) the back colour and
+    // the picture go straight onto the window: the pixels image() composes, without an image of the
+    // part's size made, filled and copied at every paint.
+    void paintPart(QPainter &p, const QRect &part, const QPoint &at) const
+    {
+        const PictureRef &picture = m_box.m_picture;
+        const bool shown = picture && !picture->isEmpty();
+        if (!m_box.m_drawing.isNull() || (shown && picture->pixmap().hasAlphaChannel())) {
+            p.drawImage(part.topLeft() + at, m_box.image(part));
+            return;
+        }
+        const QRect target = part.translated(at);
+        p.save();
+        p.setClipRect(target);
+        p.fillRect(target, oleToColor(m_box.backColor()));
+        if (shown)
+            p.drawPixmap(at, picture->pixmap());
+        p.restore();
+    }
+
     PictureBox &m_box;
 };
 

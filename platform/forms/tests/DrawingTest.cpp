@@ -175,6 +175,44 @@ TEST_F(FormsTest, APartOfAPictureBoxIsComposedAsTheWholeIs)
         EXPECT_EQ(pic.image(part), whole.copy(part)) << part.x() << "," << part.y();
 }
 
+// What a picture box shows on its window is what it composes, however it is drawn there: an opaque
+// picture smaller or larger than the box, a picture with transparency, a drawing layer.
+TEST_F(FormsTest, APictureBoxShowsWhatItComposes)
+{
+    auto gradient = [](QSize size, QImage::Format format, int alpha) {
+        QImage image(size, format);
+        for (int x = 0; x < size.width(); ++x)
+            for (int y = 0; y < size.height(); ++y)
+                image.setPixelColor(x, y, QColor(x % 256, y % 256, 90, alpha));
+        return image;
+    };
+    const QImage smaller = gradient({50, 30}, QImage::Format_RGB32, 255);
+    struct Case { const char *name; QImage picture; bool drawn; int16_t border; };
+    const Case cases[] = {
+        {"smaller", smaller, false, 0},
+        {"larger, bordered", gradient({300, 200}, QImage::Format_RGB32, 255), false, 1},
+        {"transparent", gradient({50, 30}, QImage::Format_ARGB32, 100), false, 0},
+        {"drawn on", smaller, true, 0},
+    };
+    for (const Case &c : cases) {
+        Form f("frmShows", [&c](Form &f) {
+            auto &pic = f.add<PictureBox>("pic");
+            pic.setBorderStyle(c.border);
+            pic.move(0, 0, 1500, 1200);
+        });
+        auto &pic = f.ctl<PictureBox>("pic");
+        pic.setBackColor(rgb(0, 128, 255));
+        pic.setPicture(pictureFromImage(c.picture));
+        if (c.drawn)
+            pic.print("x");
+        const QImage composed = pic.image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const int b = c.border ? 2 : 0;
+        const QImage shown = pic.widget()->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown.copy(QRect(QPoint(b, b), composed.size())), composed) << c.name;
+        f.unload();
+    }
+}
+
 // The images a picture box keeps go with its form, even while a reference to the box lives on.
 TEST_F(FormsTest, AnUnloadedPictureBoxHoldsNoImage)
 {
