@@ -101,8 +101,20 @@ MenuBand *MenuBar::mainBand()
     return m_bands->find(QStringLiteral("MainMenu"));
 }
 
+MenuBar::Batch::Batch(MenuBar &bar) : m_bar(bar.shared_from_this()) { ++bar.m_batches; }
+
+MenuBar::Batch::~Batch()
+{
+    auto &bar = static_cast<MenuBar &>(*m_bar);
+    if (--bar.m_batches == 0 && bar.m_rebuildDue && bar.isAlive())
+        bar.rebuild();
+}
+
 void MenuBar::rebuild()
 {
+    m_rebuildDue = m_batches > 0;
+    if (m_rebuildDue)
+        return;
     m_bar->clear();
     // Later: a tool's own click may change the bar.
     for (const auto &o : m_entries)

@@ -62,6 +62,19 @@ public:
     bool hostAnswered() const { return m_hostAnswered; }
     QMenuBar *menuBar() const { return m_bar; }
 
+    // Every change rebuilds the drawn bar. Changes made while a batch is open (a menu designed or
+    // captioned tool by tool) build it once, when the last batch closes.
+    class Batch {
+    public:
+        explicit Batch(MenuBar &bar);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        std::shared_ptr<Control> m_bar;
+    };
+
     std::function<void(MenuTool &tool)> ToolClick;
     // Event 29: the handler sets answer.value.
     std::function<void(BoolHolder &answer)> AnswerTrue;
@@ -80,6 +93,8 @@ private:
     std::vector<QPointer<QObject>> m_entries;
     int16_t m_usedKey = 0;
     bool m_hostAnswered = false;
+    int m_batches = 0;
+    bool m_rebuildDue = false;
 };
 
 } // namespace qor::forms

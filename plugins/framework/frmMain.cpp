@@ -172,6 +172,7 @@ void frmMain_Form::designFrame()
 void frmMain_Form::designMenu()
 {
     auto &bar = add<forms::MenuBar>(QStringLiteral("ActiveBar"));
+    forms::MenuBar::Batch batch(bar);
     bar.addBand(QStringLiteral("MainMenu"), 1);
     bar.addBand(QStringLiteral("MenuParameters"));
     bar.addBand(QStringLiteral("MenuHelp"));

@@ -43,6 +43,7 @@ void frmMain_Form::LoadResStringsToMenu()
     traced({QStringLiteral("frmMain"), QStringLiteral("LoadResStringsToMenu"),
             QStringLiteral("[frmMain] Private Sub LoadResStringsToMenu()")},
            [&](auto &f) {
+               forms::MenuBar::Batch batch(ActiveBar());
                int32_t line = 0;
                for (const MenuCaption &c : kCaptions) {
                    const QString tool = QString::fromLatin1(c.tool);

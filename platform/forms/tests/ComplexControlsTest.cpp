@@ -297,6 +297,62 @@ TEST_F(FormsTest, MenuBarBandsToolsKeysAndEvents)
 }
 
 namespace {
+// The drawn bar, entry by entry ("caption" or "caption: entries of its menu"), with what the user
+// sees of each: enabled, checked.
+QStringList shownEntries(const QList<QAction *> &actions)
+{
+    QStringList out;
+    for (QAction *a : actions) {
+        QString entry = a->text() + (a->isEnabled() ? "" : " (disabled)") + (a->isChecked() ? " (checked)" : "");
+        if (a->menu())
+            entry += ": " + shownEntries(a->menu()->actions()).join(", ");
+        out << entry;
+    }
+    return out;
+}
+} // namespace
+
+// A menu designed and captioned inside a batch is drawn once, when the batch closes, with the
+// entries it gets when every change is drawn at once.
+TEST_F(FormsTest, AMenuChangedInABatchIsDrawnWhenTheBatchClosesAsItIsChangeByChange)
+{
+    auto design = [](MenuBar &bar) {
+        bar.addBand("MainMenu", 1);
+        bar.addBand("MenuFile");
+        bar.addTool("MainMenu", "MainFile", "", "MenuFile");
+        bar.addTool("MainMenu", "MainAdvanced", "");
+        bar.addTool("MenuFile", "Open", "");
+        bar.addTool("MenuFile", "Save", "");
+        bar.tool("MainMenu", "MainFile").put("Caption", Variant("&File"));
+        bar.tool("MainMenu", "MainAdvanced").put("Caption", Variant("&Advanced"));
+        bar.tool("MainMenu", "MainAdvanced").put("Checked", Variant(true));
+        bar.tool("MenuFile", "Open").put("Caption", Variant("&Open"));
+        bar.tool("MenuFile", "Save").put("Caption", Variant("&Save"));
+        bar.tool("MenuFile", "Save").put("Enabled", Variant(false));
+    };
+    Form stepwise("frmStepwise", [](Form &f) { f.add<MenuBar>("ActiveBar"); });
+    design(stepwise.ctl<MenuBar>("ActiveBar"));
+    const QStringList expected = shownEntries(stepwise.ctl<MenuBar>("ActiveBar").menuBar()->actions());
+    ASSERT_EQ(expected, (QStringList{"&File: &Open, &Save (disabled)", "&Advanced (checked)"}));
+
+    Form batched("frmBatched", [](Form &f) { f.add<MenuBar>("ActiveBar"); });
+    auto &bar = batched.ctl<MenuBar>("ActiveBar");
+    {
+        MenuBar::Batch outer(bar);
+        {
+            MenuBar::Batch inner(bar);
+            design(bar);
+        }
+        EXPECT_TRUE(bar.menuBar()->actions().isEmpty()) << "drawn before the last batch closed";
+    }
+    EXPECT_EQ(shownEntries(bar.menuBar()->actions()), expected);
+    bar.tool("MenuFile", "Save").put("Enabled", Variant(true)); // outside a batch: drawn at once
+    EXPECT_EQ(shownEntries(bar.menuBar()->actions()).first(), "&File: &Open, &Save");
+    stepwise.unload();
+    batched.unload();
+}
+
+namespace {
 // The tab bar of a strip, its tabs' captions as shown, and whether its scroll arrows show.
 struct StripView {
     QTabBar *bar;
