@@ -76,20 +76,21 @@ MenuBar::MenuBar(Form &form, const QString &name, int16_t index, Control *contai
     });
 }
 
+// Adding to a collection rebuilds the bar; the fields set after it are drawn with that one rebuild.
 MenuBand &MenuBar::addBand(const QString &name, int16_t type)
 {
+    Batch batch(*this);
     auto b = m_bands->add(0, name);
     b->type = type;
-    rebuild();
     return *b;
 }
 
 MenuTool &MenuBar::addTool(const QString &band, const QString &name, const QString &caption, const QString &subBand)
 {
+    Batch batch(*this);
     auto t = this->band(band).tools().add(0, name);
     t->caption = caption;
     t->subBand = subBand;
-    rebuild();
     return *t;
 }
 

@@ -1,6 +1,7 @@
 #include "system/LinePrinter.h"
 
 #include "automation/VbError.h"
+#include "system/Paths.h"
 #include "system/PrintDevice.h"
 
 #include <QDateTime>
@@ -29,14 +30,12 @@ QString newPdfPath()
     return path;
 }
 
-// The print device module lies beside this library. Loaded on the first document and kept.
+// The print device module lies in the program folder with every library. Loaded on the first
+// document and kept.
 printdevice::PrintLines printDevice()
 {
     static const printdevice::PrintLines entry = [] {
-        Dl_info self{};
-        QString path = QString::fromLatin1(printdevice::kModuleFile);
-        if (::dladdr(reinterpret_cast<void *>(&newPdfPath), &self) && self.dli_fname)
-            path = QFileInfo(QFile::decodeName(self.dli_fname)).absoluteDir().filePath(path);
+        const QString path = QDir(programFolder()).filePath(QString::fromLatin1(printdevice::kModuleFile));
         void *module = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
         if (!module)
             fail(QStringLiteral("print support cannot be loaded (%1)").arg(QString::fromLocal8Bit(::dlerror())));

@@ -348,6 +348,8 @@ TEST_F(FormsTest, AMenuChangedInABatchIsDrawnWhenTheBatchClosesAsItIsChangeByCha
     EXPECT_EQ(shownEntries(bar.menuBar()->actions()), expected);
     bar.tool("MenuFile", "Save").put("Enabled", Variant(true)); // outside a batch: drawn at once
     EXPECT_EQ(shownEntries(bar.menuBar()->actions()).first(), "&File: &Open, &Save");
+    bar.addTool("MainMenu", "MainLast", "&Last"); // a tool added is drawn with its caption
+    EXPECT_EQ(shownEntries(bar.menuBar()->actions()).last(), "&Last");
     stepwise.unload();
     batched.unload();
 }
