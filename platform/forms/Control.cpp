@@ -339,15 +339,19 @@ void Control::applyColors()
     if (!m_widget)
         return;
     QPalette p = m_widget->palette();
-    const QColor fore = oleToColor(m_foreColor), back = oleToColor(m_backColor);
+    // Colours go in as shared solid brushes: a brush made from a colour is an allocation, and a
+    // control sets some thirty entries of its palette at every change of colour or state. A brush
+    // that is not solid goes in by its colour, as setting the colour does.
+    auto solid = [](const QBrush &b) { return b.style() == Qt::SolidPattern ? b : QBrush(b.color()); };
+    const QBrush fore(oleToColor(m_foreColor)), back(oleToColor(m_backColor));
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        p.setColor(QPalette::Active, role, fore);
-        p.setColor(QPalette::Inactive, role, fore);
+        p.setBrush(QPalette::Active, role, fore);
+        p.setBrush(QPalette::Inactive, role, fore);
     }
-    p.setColor(QPalette::Window, back);
-    p.setColor(QPalette::Button, back);
+    p.setBrush(QPalette::Window, back);
+    p.setBrush(QPalette::Button, back);
     if (m_backIsBase)
-        p.setColor(QPalette::Base, back);
+        p.setBrush(QPalette::Base, back);
     // Qt greys the widgets inside a disabled one; the platform's disabled container only keeps
     // the input from its controls, which draw as they are. Only a control's own Enabled greys it.
     const QPalette standard = QApplication::palette(m_widget);
@@ -357,9 +361,9 @@ void Control::applyColors()
             continue;
         const bool ownBack = role == QPalette::Window || role == QPalette::Button || (m_backIsBase && role == QPalette::Base);
         if (m_enabled)
-            p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
+            p.setBrush(QPalette::Disabled, role, solid(p.brush(QPalette::Active, role)));
         else if (!ownBack)
-            p.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
+            p.setBrush(QPalette::Disabled, role, solid(standard.brush(QPalette::Disabled, role)));
     }
     m_widget->setPalette(p);
 }

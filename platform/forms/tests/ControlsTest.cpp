@@ -195,6 +195,7 @@ TEST_F(FormsTest, ADisabledFrameDrawsItsControlsAsTheyAreAndKeepsTheClicksFromTh
     f.control("txt", 0).setEnabled(false);
     EXPECT_NE(picture("txt", 0), picture("txt", 1)) << "a control's own Enabled still greys it";
     f.control("txt", 0).setEnabled(true);
+    EXPECT_EQ(picture("txt", 0), picture("txt", 1)) << "enabled again, it draws as it did";
 
     int events = 0;
     for (const char *name : {"lbl", "chk"}) {
