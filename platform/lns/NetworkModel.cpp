@@ -1,6 +1,7 @@
 #include "lns/NetworkModel.h"
 
 #include "lns/LnsError.h"
+#include "runtime/TimeFormats.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -340,7 +341,7 @@ void NetworkModel::setDeviceState(int64_t deviceId, int state, const QString &wh
 void NetworkModel::journal(const QString &kind, const QString &object, const QString &detail)
 {
     m_db.prepare("INSERT INTO journal(at, pid, process, kind, object, detail) VALUES(?1, ?2, ?3, ?4, ?5, ?6)")
-        .bind(1, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs))
+        .bind(1, rt::formatUtcStamp(QDateTime::currentDateTimeUtc()))
         .bind(2, int64_t(QCoreApplication::applicationPid()))
         .bind(3, processName())
         .bind(4, kind)

@@ -18,6 +18,29 @@ QString twoDigits(int a, int b, int c, char sep)
 }
 } // namespace
 
+QString formatUtcStamp(const QDateTime &utc)
+{
+    const QDate date = utc.date();
+    const QTime time = utc.time();
+    if (utc.timeSpec() != Qt::UTC || !date.isValid() || date.year() < 0 || date.year() > 9999)
+        return utc.toString(Qt::ISODateWithMs);
+    // Each field with its digits, then the character after it.
+    const struct { int value, digits; char after; } fields[] = {
+        {date.year(), 4, '-'}, {date.month(), 2, '-'}, {date.day(), 2, 'T'}, {time.hour(), 2, ':'},
+        {time.minute(), 2, ':'}, {time.second(), 2, '.'}, {time.msec(), 3, 'Z'},
+    };
+    QChar text[24];
+    int at = 0;
+    for (const auto &f : fields) {
+        int v = f.value;
+        for (int d = f.digits - 1; d >= 0; --d, v /= 10)
+            text[at + d] = QChar(u'0' + v % 10);
+        at += f.digits;
+        text[at++] = QLatin1Char(f.after);
+    }
+    return QString(text, at);
+}
+
 QString formatTimeOfDay(const QDateTime &t)
 {
     QTime time = t.time();

@@ -23,6 +23,24 @@ TEST(TimeFormats, TwoDigitsEachIn24Hours)
     }
 }
 
+TEST(TimeFormats, TheUtcStampIsTheIsoTextWithMilliseconds)
+{
+    struct Case { QDateTime t; const char *stamp; };
+    const Case cases[] = {
+        {QDateTime(QDate(2026, 12, 17), QTime(22, 9, 46, 123), Qt::UTC), "2026-12-17T22:09:46.123Z"},
+        {QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC), "1970-01-01T00:00:00.000Z"},
+        {QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 999), Qt::UTC), "2024-02-29T23:59:59.999Z"},
+        {QDateTime(QDate(987, 6, 5), QTime(4, 3, 2, 10), Qt::UTC), "0987-06-05T04:03:02.010Z"},
+        {QDateTime(QDate(12345, 1, 2), QTime(3, 4, 5, 6), Qt::UTC), ""}, // beyond ISO dates: as Qt writes it
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(formatUtcStamp(c.t), c.stamp);
+        EXPECT_EQ(formatUtcStamp(c.t), c.t.toString(Qt::ISODateWithMs));
+    }
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    EXPECT_EQ(formatUtcStamp(now), now.toString(Qt::ISODateWithMs));
+}
+
 TEST(TimeFormats, TheTimeOfDayNowIsTheLocalClocksAlsoAfterTheSecondMoves)
 {
     for (int round = 0; round < 2; ++round) {
