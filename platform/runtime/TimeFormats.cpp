@@ -1,20 +1,40 @@
 #include "runtime/TimeFormats.h"
 
+#include <initializer_list>
+
 namespace qor::rt {
 
 namespace {
-// Written digit by digit: the error manager stamps every traced call with the time of day, and a
-// formatted print costs many times this.
+// A number with a fixed count of digits, then the character after it ('\0': none).
+struct Field {
+    int value, digits;
+    char after;
+};
+
+// Written digit by digit: the error manager stamps every traced call with the time of day and the
+// network database every record with the date, and a formatted print costs many times this. Each
+// value must fit its digits.
+QString fieldsText(std::initializer_list<Field> fields)
+{
+    QChar text[32];
+    int at = 0;
+    for (const Field &f : fields) {
+        int v = f.value;
+        for (int d = f.digits - 1; d >= 0; --d, v /= 10)
+            text[at + d] = QChar(u'0' + v % 10);
+        at += f.digits;
+        if (f.after)
+            text[at++] = QLatin1Char(f.after);
+    }
+    return QString(text, at);
+}
+
 QString twoDigits(int a, int b, int c, char sep)
 {
     for (int v : {a, b, c})
         if (v < 0 || v > 99)
             return QString::asprintf("%02d%c%02d%c%02d", a, sep, b, sep, c);
-    const QChar s = QLatin1Char(sep);
-    const auto tens = [](int v) { return QChar(u'0' + v / 10); };
-    const auto ones = [](int v) { return QChar(u'0' + v % 10); };
-    const QChar text[] = {tens(a), ones(a), s, tens(b), ones(b), s, tens(c), ones(c)};
-    return QString(text, 8);
+    return fieldsText({{a, 2, sep}, {b, 2, sep}, {c, 2, '\0'}});
 }
 } // namespace
 
@@ -24,21 +44,8 @@ QString formatUtcStamp(const QDateTime &utc)
     const QTime time = utc.time();
     if (utc.timeSpec() != Qt::UTC || !date.isValid() || date.year() < 0 || date.year() > 9999)
         return utc.toString(Qt::ISODateWithMs);
-    // Each field with its digits, then the character after it.
-    const struct { int value, digits; char after; } fields[] = {
-        {date.year(), 4, '-'}, {date.month(), 2, '-'}, {date.day(), 2, 'T'}, {time.hour(), 2, ':'},
-        {time.minute(), 2, ':'}, {time.second(), 2, '.'}, {time.msec(), 3, 'Z'},
-    };
-    QChar text[24];
-    int at = 0;
-    for (const auto &f : fields) {
-        int v = f.value;
-        for (int d = f.digits - 1; d >= 0; --d, v /= 10)
-            text[at + d] = QChar(u'0' + v % 10);
-        at += f.digits;
-        text[at++] = QLatin1Char(f.after);
-    }
-    return QString(text, at);
+    return fieldsText({{date.year(), 4, '-'}, {date.month(), 2, '-'}, {date.day(), 2, 'T'}, {time.hour(), 2, ':'},
+                       {time.minute(), 2, ':'}, {time.second(), 2, '.'}, {time.msec(), 3, 'Z'}});
 }
 
 QString formatTimeOfDay(const QDateTime &t)

@@ -135,8 +135,8 @@ forms::PictureRef gLoadResPicture(int16_t Id)
             g_prefetched.erase(it);
         }
     }
-    // Made ahead but never handed out: no one else holds it.
-    if (ahead && !now.bytes.isEmpty() && ahead->bytes == now.bytes)
+    // Made ahead (never of empty bytes) but never handed out: no one else holds it.
+    if (ahead && ahead->bytes == now.bytes)
         return ahead->picture;
     return now.picture;
 }
