@@ -6,7 +6,7 @@
 //   dialog painted   Arvold from its exec until its dialog is painted (this process as its host)
 //                    against an empty Qt Widgets program from its exec until its window is painted;
 //   CP walk          FetchCPs + ReadSettings inside the plug-in per CP read, from the plug-in's
-//                    phase log (the first and the last access to its CPs, in microseconds);
+//                    phase log (the time inside those two procedures, in microseconds);
 //   send, lamp       Apply clicked across processes (every CP written and read back, the pages
 //                    filled); a lamp value written by this process until the dialog shows it;
 //   peak memory      Arvold with its dialog open against the empty program with its window open;

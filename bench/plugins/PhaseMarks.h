@@ -15,7 +15,10 @@ namespace bench {
 struct PhaseMarks {
     std::map<QString, int64_t> first; // "app", "show frmMain", "painted frmSplash", "call SendCommand", ...
     std::vector<std::pair<int64_t, int64_t>> creations; // library objects made by name: begin, end
-    int64_t walkBegin = 0, walkEnd = 0, walkInsideLns = 0; // the last: inside the CP accesses
+    // The CP walk's own procedures (FetchCPs, ReadSettings): begin, end. The dialog's other steps
+    // may run between them.
+    std::vector<std::pair<int64_t, int64_t>> walkSpans;
+    int64_t walkInsideLns = 0; // inside the CP accesses
     int walkCps = 0;
 
     static PhaseMarks read(const QString &path)
@@ -31,9 +34,10 @@ struct PhaseMarks {
             const int64_t at = w[0].toLongLong();
             if (w[1] == QLatin1String("create") && w.size() >= 4)
                 m.creations.emplace_back(at, w[3].toLongLong());
+            else if (w[1] == QLatin1String("span") && w.size() >= 4
+                     && (w[2] == QLatin1String("FetchCPs") || w[2] == QLatin1String("ReadSettings")))
+                m.walkSpans.emplace_back(at, w[3].toLongLong());
             else if (w[1] == QLatin1String("cp-walk") && w.size() >= 4 && m.walkCps == 0) {
-                m.walkBegin = at;
-                m.walkEnd = w[2].toLongLong();
                 m.walkCps = w[3].toInt();
                 m.walkInsideLns = w.value(4).toLongLong();
             } else {
@@ -58,9 +62,33 @@ struct PhaseMarks {
     }
 
     // Milliseconds spent making library objects (nested creations counted once).
-    double creationMs() const
+    double creationMs() const { return unionMs(creations); }
+
+    // The walk's procedures that ended before `before` (the dialog's first fill, not a later
+    // read-back): their first begin, their last end, and the milliseconds spent inside them.
+    struct Walk {
+        int64_t begin = 0, end = 0;
+        double insideMs = 0;
+    };
+    std::optional<Walk> walkBefore(int64_t before) const
     {
-        auto spans = creations;
+        std::vector<std::pair<int64_t, int64_t>> spans;
+        for (const auto &s : walkSpans)
+            if (s.second <= before)
+                spans.push_back(s);
+        if (spans.empty())
+            return std::nullopt;
+        Walk w{spans.front().first, spans.front().second, unionMs(spans)};
+        for (const auto &[b, e] : spans) {
+            w.begin = std::min(w.begin, b);
+            w.end = std::max(w.end, e);
+        }
+        return w;
+    }
+
+    // Milliseconds covered by the spans, time covered by several counted once.
+    static double unionMs(std::vector<std::pair<int64_t, int64_t>> spans)
+    {
         std::sort(spans.begin(), spans.end());
         int64_t total = 0, reach = 0;
         for (const auto &[b, e] : spans) {

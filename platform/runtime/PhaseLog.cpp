@@ -105,6 +105,15 @@ void mark(const char *what, const char *name, int64_t at, const char *extra)
     }
 }
 
+Span::~Span()
+{
+    if (m_begin == 0)
+        return;
+    char end[24];
+    std::snprintf(end, sizeof end, "%lld", static_cast<long long>(now()));
+    mark("span", m_name, m_begin, end);
+}
+
 void addFlusher(std::function<void()> flush)
 {
     QMutexLocker lock(&flushMutex());

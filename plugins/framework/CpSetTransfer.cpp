@@ -9,6 +9,7 @@
 #include "SkippingFailures.h"
 #include "automation/ErrorFrame.h"
 #include "runtime/Numbers.h"
+#include "runtime/PhaseLog.h"
 
 #include "Qor_SplScr.h"
 #include "Qor_StrUtl.h"
@@ -97,6 +98,7 @@ int CpDescriptor::fieldOf(int element) const
 
 void FetchCpSet(const CpSet &set)
 {
+    const qor::phase::Span span("FetchCPs");
     traced({kModule, QStringLiteral("FetchCPs"), QStringLiteral("[M_PlugIn] Public Sub FetchCPs()")}, [&](auto &f) {
         for (size_t i = 0; i < set.cps.size(); ++i)
             f.step(int32_t(i + 1), [&] {
@@ -110,6 +112,7 @@ QStringList ReadCpSet(const CpSet &set)
     // A CP counts as read once its whole step has run; a step left through the error manager
     // leaves it and the CPs after it unread.
     std::vector<bool> read(set.cps.size());
+    const qor::phase::Span span("ReadSettings");
     traced({kModule, QStringLiteral("ReadSettings"), QStringLiteral("[M_PlugIn] Public Sub ReadSettings()")},
            [&](auto &f) {
                f.step(1, [&] {

@@ -13,6 +13,7 @@
 #include "Qor_SplScr.h"
 #include "forms/Buttons.h"
 #include "forms/ProgressBar.h"
+#include "runtime/PhaseLog.h"
 
 namespace qor::framework::rev2 {
 
@@ -43,6 +44,7 @@ void endDisplay(Frame<void> &f, int16_t first, MainDialogHooks &device, const st
 void ReadSettings(int16_t StatusText, const std::function<void()> &checkCp,
                   const std::function<void(Frame<void> &)> &reads, std::array<int16_t, 2> finished)
 {
+    const qor::phase::Span span("ReadSettings");
     traced({QStringLiteral("M_PlugIn"), QStringLiteral("ReadSettings"),
             QStringLiteral("[M_PlugIn] ReadSettings(ByVal StatusText As Integer)")},
            [&](auto &f) {

@@ -11,6 +11,7 @@
 #include "SkippingFailures.h"
 #include "automation/ErrorFrame.h"
 #include "runtime/Numbers.h"
+#include "runtime/PhaseLog.h"
 
 #include "Qor_IniFil.h"
 #include "Qor_SplScr.h"
@@ -70,6 +71,7 @@ void releaseCps()
 
 void FetchCPs()
 {
+    const qor::phase::Span span("FetchCPs");
     traced({kModule, QStringLiteral("FetchCPs"), QStringLiteral("[M_PlugIn] Public Sub FetchCPs()")}, [&](auto &f) {
         M_PlugInState &s = plugIn();
         int16_t templateIndex = -1, objectIndex = -1;

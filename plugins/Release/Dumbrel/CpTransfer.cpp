@@ -17,6 +17,7 @@
 #include "automation/ErrorFrame.h"
 #include "automation/ScopeGuard.h"
 #include "forms/ListView.h"
+#include "runtime/PhaseLog.h"
 
 #include "Qor_IniFil.h"
 #include "Qor_SplScr.h"
@@ -108,6 +109,7 @@ void stopMonitoring()
 
 void FetchCPs()
 {
+    const qor::phase::Span span("FetchCPs");
     traced({kModule, QStringLiteral("FetchCPs"), QStringLiteral("[M_PlugIn] Public Sub FetchCPs()")}, [&](auto &f) {
         for (int i = 0; i < kChannelCount; ++i) {
             // A fresh reference each channel: a lookup that fails leaves this channel unbound, never

@@ -8,6 +8,7 @@
 
 #include "SkippingFailures.h"
 #include "automation/ErrorFrame.h"
+#include "runtime/PhaseLog.h"
 
 #include "Qor_SplScr.h"
 #include "Qor_StrUtl.h"
@@ -74,6 +75,7 @@ Layout chooseLayout(bool reflectionCpFound, const QString &deviceProgramId, cons
 
 void FetchCPs()
 {
+    const qor::phase::Span span("FetchCPs");
     traced({kModule, QStringLiteral("FetchCPs"), QStringLiteral("[M_PlugIn] Public Sub FetchCPs()")}, [&](auto &f) {
         SensorSession &s = sensor();
         for (int i = 0; i < kCpCount; ++i) {
@@ -109,6 +111,7 @@ QString DecPairToTabString(int32_t First, int32_t Second)
 
 void ReadSettings()
 {
+    const qor::phase::Span span("ReadSettings");
     traced({kModule, QStringLiteral("ReadSettings"), QStringLiteral("[M_PlugIn] Public Sub ReadSettings()")}, [&](auto &f) {
         SensorSession &s = sensor();
         f.step(1, [&] { CheckCp(); });

@@ -10,6 +10,7 @@
 
 #include "SkippingFailures.h"
 #include "automation/ErrorFrame.h"
+#include "runtime/PhaseLog.h"
 
 #include "Qor_IniFil.h"
 #include "Qor_SplScr.h"
@@ -39,6 +40,7 @@ void releaseCps() { node() = {}; }
 
 void FetchCPs()
 {
+    const qor::phase::Span span("FetchCPs");
     traced({kModule, QStringLiteral("FetchCPs"), QStringLiteral("[M_PlugIn] Public Sub FetchCPs()")}, [&](auto &f) {
         M_PlugInState &s = plugIn();
         NodeBinding &n = node();

@@ -17,6 +17,7 @@
 #include "forms/Dialogs.h"
 #include "forms/Labels.h"
 #include "forms/ListView.h"
+#include "runtime/PhaseLog.h"
 
 #include "Qor_IniFil.h"
 #include "Qor_SplScr.h"
@@ -88,6 +89,7 @@ CommandTexts &gCommandText()
 
 void FetchCPs()
 {
+    const qor::phase::Span span("FetchCPs");
     traced({kModule, QStringLiteral("FetchCPs"), QStringLiteral("[M_PlugIn] Public Sub FetchCPs()")}, [&](auto &f) {
         M_PlugInState &s = plugIn();
         for (int i = 0; i < kButtonCount; ++i) {
@@ -147,6 +149,7 @@ void CheckCp()
 
 void ReadSettings(int16_t StatusText)
 {
+    const qor::phase::Span span("ReadSettings");
     traced({kModule, QStringLiteral("ReadSettings"),
             QStringLiteral("[M_PlugIn] ReadSettings(ByVal StatusText As Integer)")},
            [&](auto &f) {

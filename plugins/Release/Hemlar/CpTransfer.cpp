@@ -11,6 +11,7 @@
 
 #include "SkippingFailures.h"
 #include "automation/ErrorFrame.h"
+#include "runtime/PhaseLog.h"
 
 #include "Qor_SplScr.h"
 
@@ -49,6 +50,7 @@ void releaseCps()
 
 void FetchCPs()
 {
+    const qor::phase::Span span("FetchCPs");
     traced({kModule, QStringLiteral("FetchCPs"), QStringLiteral("[M_PlugIn] Public Sub FetchCPs()")}, [&](auto &f) {
         M_PlugInState &s = plugIn();
         f.step(1, [&] { rev2::FetchCp(kHoldCp, kCpSection, s.gLonMarkObject, gDebounceTimeCp()); });
