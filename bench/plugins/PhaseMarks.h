@@ -38,8 +38,8 @@ struct PhaseMarks {
                      && (w[2] == QLatin1String("FetchCPs") || w[2] == QLatin1String("ReadSettings")))
                 m.walkSpans.emplace_back(at, w[3].toLongLong());
             else if (w[1] == QLatin1String("cp-walk") && w.size() >= 4 && m.walkCps == 0) {
-                m.walkCps = w[3].toInt();
-                m.walkInsideLns = w.value(4).toLongLong();
+                m.walkCps = w[2].toInt();
+                m.walkInsideLns = w[3].toLongLong();
             } else {
                 const QString key = w.size() > 2 ? w[1] + u' ' + w[2] : w[1];
                 m.first.emplace(key, at);
@@ -78,11 +78,11 @@ struct PhaseMarks {
                 spans.push_back(s);
         if (spans.empty())
             return std::nullopt;
+        // Written as each ends: a nested span comes before the one around it.
+        std::sort(spans.begin(), spans.end());
         Walk w{spans.front().first, spans.front().second, unionMs(spans)};
-        for (const auto &[b, e] : spans) {
-            w.begin = std::min(w.begin, b);
+        for (const auto &[b, e] : spans)
             w.end = std::max(w.end, e);
-        }
         return w;
     }
 

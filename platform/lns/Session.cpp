@@ -250,10 +250,10 @@ void Monitor::deliver()
 // ---- LnsObject ----
 
 namespace {
-// The CP walk for the phase log: the first and the last access to a CP or the CP collection, the
-// time spent inside those accesses and the CPs read, written out when a window has been painted.
+// The CP accesses for the phase log: the CPs read and the time spent inside the accesses to them and
+// to the CP collection, written out when a window has been painted.
 struct CpWalk {
-    int64_t first = 0, last = 0, inside = 0;
+    int64_t inside = 0;
     std::set<int64_t> cps;
 };
 
@@ -264,9 +264,8 @@ void noteCpWalk(const QString &kind, int64_t id, int64_t begin)
         phase::addFlusher([] {
             if (walk.cps.empty())
                 return;
-            const QByteArray extra = QByteArray::number(walk.last) + ' ' + QByteArray::number(qsizetype(walk.cps.size())) + ' '
-                + QByteArray::number(walk.inside);
-            phase::mark("cp-walk", "", walk.first, extra.constData());
+            const QByteArray extra = QByteArray::number(qsizetype(walk.cps.size())) + ' ' + QByteArray::number(walk.inside);
+            phase::mark("cp-walk", "", phase::now(), extra.constData());
             walk = CpWalk();
         });
         return true;
@@ -275,10 +274,7 @@ void noteCpWalk(const QString &kind, int64_t id, int64_t begin)
     const bool cp = kind == QLatin1String("cp");
     if (!cp && kind != QLatin1String("cps"))
         return;
-    if (walk.first == 0)
-        walk.first = begin;
-    walk.last = phase::now();
-    walk.inside += walk.last - begin;
+    walk.inside += phase::now() - begin;
     if (cp)
         walk.cps.insert(id);
 }
