@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QThreadPool>
 #include <dlfcn.h>
 #include <future>
 
@@ -42,6 +43,8 @@ void loadImagePlugInsInBackground()
         QImageReader(&buffer).format();
     });
 }
+
+void paintFillsOnOneWorker() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
 
 void waitForPreparation()
 {

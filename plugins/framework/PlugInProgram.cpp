@@ -104,6 +104,7 @@ int runPlugInProgram(int argc, char **argv, PlugInSettings settings, std::shared
     forms::prepareFontsInBackground();
     QApplication app(argc, argv);
     forms::loadImagePlugInsInBackground();
+    forms::paintFillsOnOneWorker();
     // What runs on other cores ends before the application object and the libraries go, also when
     // the program ends before any window used it.
     struct BackgroundWorkJoined {

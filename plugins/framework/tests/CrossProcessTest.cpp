@@ -269,6 +269,29 @@ TEST_F(CrossProcessTest, Command13ShowsTheDialogWhichKeepsTheProcessUntilTheHost
     EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n').toStdString();
 }
 
+// Qt's raster engine hands every fill of more than 96 rows to its global thread pool in pieces of
+// 64 rows; painting the dialog must not start a thread for each piece.
+TEST_F(CrossProcessTest, TheDialogIsPaintedWithOneOfQtsPoolThreadsAtMost)
+{
+    installBuiltServiceFile();
+    ToolResult r = nettool({"configure", kClassId, kObject});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QList<qint64> pids = programProcesses();
+    ASSERT_EQ(pids.size(), 1);
+    ASSERT_EQ(QDir(dir.filePath("screens")).entryList({"*-frmMain-shown.png"}).size(), 1) << "the dialog was not painted";
+
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pids.first());
+    QStringList pooled;
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (readText(tasks + u'/' + task + QStringLiteral("/comm")).trimmed() == QStringLiteral("Thread (pooled)"))
+            pooled << task;
+    EXPECT_LE(pooled.size(), 1) << pooled.join(u' ').toStdString();
+
+    r = nettool({"set", kClassId, "Visible", "False"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(waitForProgramEnd()) << "the program's process is still running";
+}
+
 TEST_F(CrossProcessTest, AWindowPropertySetBeforeTheCommandLetsACommandThatEndsTheSessionSucceed)
 {
     installBuiltServiceFile();
