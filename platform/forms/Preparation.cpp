@@ -1,7 +1,5 @@
 #include "forms/Preparation.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QThreadPool>
 #include <dlfcn.h>
 #include <future>
@@ -9,16 +7,11 @@
 namespace qor::forms {
 
 namespace {
-// Each kept to the end of the program, whose exit then waits for work still under way.
+// Kept to the end of the program, whose exit then waits for the work if it is still under way.
 std::future<void> &fontReading()
 {
     static std::future<void> reading;
     return reading;
-}
-std::future<void> &imagePlugInLoading()
-{
-    static std::future<void> loading;
-    return loading;
 }
 } // namespace
 
@@ -30,27 +23,12 @@ void prepareFontsInBackground()
         fontReading() = std::async(std::launch::async, [init] { init(); });
 }
 
-void loadImagePlugInsInBackground()
-{
-    if (imagePlugInLoading().valid())
-        return;
-    imagePlugInLoading() = std::async(std::launch::async, [] {
-        // No format named, as for the style's icon: the reader asks every plug-in whether it reads
-        // the bytes, which loads each.
-        QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader(&buffer).format();
-    });
-}
-
 void paintFillsOnOneWorker() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
 
 void waitForPreparation()
 {
-    for (std::future<void> *work : {&fontReading(), &imagePlugInLoading()})
-        if (work->valid())
-            work->get();
+    if (fontReading().valid())
+        fontReading().get();
 }
 
 } // namespace qor::forms

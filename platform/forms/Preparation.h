@@ -10,9 +10,6 @@ namespace qor::forms {
 // text a program measures (its splash screen's) would otherwise wait for it. Does nothing where
 // fonts are not configured that way. Call once, at the start of main().
 void prepareFontsInBackground();
-// Starts loading the image format plug-ins, once the application object exists: the first menu
-// bar asks the style for an icon whose reading probes every format, which loads each plug-in.
-void loadImagePlugInsInBackground();
 // Gives Qt's global thread pool one worker. Qt's raster engine hands every fill of more than 96
 // rows to that pool, a task per 64 rows, and waits for them; a form's fills are a few hundred rows
 // at most, so starting and waking a thread for each piece costs more than the fill itself (some

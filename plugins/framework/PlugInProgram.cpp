@@ -11,6 +11,7 @@
 #include "frmMain.h"
 
 #include "automation/ErrorFrame.h"
+#include "forms/ApplicationStyle.h"
 #include "forms/Form.h"
 #include "forms/Forms.h"
 #include "forms/Preparation.h"
@@ -103,7 +104,7 @@ int runPlugInProgram(int argc, char **argv, PlugInSettings settings, std::shared
 {
     forms::prepareFontsInBackground();
     QApplication app(argc, argv);
-    forms::loadImagePlugInsInBackground();
+    forms::installApplicationStyle();
     forms::paintFillsOnOneWorker();
     // What runs on other cores ends before the application object and the libraries go, also when
     // the program ends before any window used it.

@@ -9,6 +9,7 @@
 
 #include <QDBusConnection>
 #include <QDir>
+#include <QFile>
 
 #include <map>
 #include <set>
@@ -77,6 +78,33 @@ protected:
         return apps;
     }
 
+    // What the process `pid` has started that opening a dialog does not need: the image format
+    // plug-ins it loaded (each menu bar asks the style for an icon whose reading would load them
+    // all) and Qt's pool threads beyond one (the raster engine hands a tall fill to the pool in
+    // pieces).
+    static QStringList unneededStarts(qint64 pid)
+    {
+        QStringList found;
+        const QString proc = QStringLiteral("/proc/%1").arg(pid);
+        QFile maps(proc + QStringLiteral("/maps"));
+        if (maps.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : maps.readAll().split('\n'))
+                if (line.contains("/imageformats/")) {
+                    const QString name = QString::fromLocal8Bit(line.mid(line.lastIndexOf('/') + 1));
+                    if (!found.contains(name))
+                        found << name;
+                }
+        int pooled = 0;
+        for (const QString &task : QDir(proc + QStringLiteral("/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(proc + QStringLiteral("/task/") + task + QStringLiteral("/comm"));
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "Thread (pooled)")
+                ++pooled;
+        }
+        if (pooled > 1)
+            found << QStringLiteral("%1 pool threads").arg(pooled);
+        return found;
+    }
+
     std::vector<DeviceDescription> devices = programFolderDevices(QStringLiteral(RELEASE_SOURCE_DIR));
     DemoProject project{devices};
 };
@@ -132,6 +160,7 @@ TEST_F(AllPlugIns, EachProgramRegistersInTheOneProjectOnItsOwnTemplateThenOpensI
             EXPECT_EQ(s->forms().text(kMain, "TextBox", box), text) << "box " << box;
         EXPECT_FALSE(s->forms().get(kMain, "CommandButton", 2, "Enabled").toBool()) << "a freshly read device has nothing to send";
         EXPECT_TRUE(s->messages().isEmpty()) << s->messages().join('\n').toStdString();
+        EXPECT_EQ(unneededStarts(s->programPid()), QStringList());
 
         // The close box: the program ends with its window.
         EXPECT_TRUE(s->forms().unload(kMain));
