@@ -1,12 +1,22 @@
 #include "forms/Frame.h"
 
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 
 namespace qor::forms {
 
 namespace {
+// The caption as the frame draws it: each "&" that another "&" does not follow is left out.
+QString drawnCaption(const QString &caption)
+{
+    QString drawn;
+    drawn.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i)
+        if (caption[i] != u'&' || (i + 1 < caption.size() && caption[i + 1] == u'&'))
+            drawn += caption[i];
+    return drawn;
+}
+
 class FrameWidget : public QWidget {
 public:
     FrameWidget(Frame &f) : m_frame(f) { setAutoFillBackground(true); }
@@ -24,7 +34,7 @@ protected:
         p.drawRect(QRect(0, y, width() - 2, height() - y - 2));
         p.setPen(light);
         p.drawRect(QRect(1, y + 1, width() - 2, height() - y - 2));
-        const QString caption = QString(m_frame.caption()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        const QString caption = drawnCaption(m_frame.caption());
         if (!caption.isEmpty()) {
             const QRect r(8, 0, fm.horizontalAdvance(caption) + 2, fm.height());
             p.fillRect(r, palette().color(QPalette::Window));

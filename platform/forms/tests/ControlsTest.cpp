@@ -169,6 +169,24 @@ TEST_F(FormsTest, DisabledFrameMakesItsControlsUnreachable)
     f.unload();
 }
 
+TEST_F(FormsTest, AFrameDrawsItsCaptionWithoutItsMnemonicMarks)
+{
+    // Equal frames but for their captions: an "&" before a character is left out, "&&" draws one.
+    Form f("frmCaptions", [](Form &f) {
+        const char *captions[] = {"&Options && more", "Options && more", "Options & more"};
+        for (int16_t i = 0; i < 3; ++i) {
+            auto &fra = f.add<Frame>("fra", i);
+            fra.setCaption(captions[i]);
+            fra.move(0, 1000.0f * i, 3000, 900);
+        }
+    });
+    f.show();
+    auto picture = [&](int16_t i) { return f.control("fra", i).widget()->grab().toImage(); };
+    EXPECT_EQ(picture(0), picture(1));
+    EXPECT_NE(picture(2), picture(1));
+    f.unload();
+}
+
 TEST_F(FormsTest, ADisabledFrameDrawsItsControlsAsTheyAreAndKeepsTheClicksFromThem)
 {
     // Two equal frames, the second one disabled, as the live values of a page are shown.
