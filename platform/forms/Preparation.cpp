@@ -1,6 +1,5 @@
 #include "forms/Preparation.h"
 
-#include <QThreadPool>
 #include <dlfcn.h>
 #include <future>
 
@@ -22,8 +21,6 @@ void prepareFontsInBackground()
     if (init && !fontReading().valid())
         fontReading() = std::async(std::launch::async, [init] { init(); });
 }
-
-void paintFillsOnOneWorker() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
 
 void waitForPreparation()
 {

@@ -11,7 +11,7 @@
 #include "frmMain.h"
 
 #include "automation/ErrorFrame.h"
-#include "forms/ApplicationStyle.h"
+#include "forms/ApplicationSetup.h"
 #include "forms/Form.h"
 #include "forms/Forms.h"
 #include "forms/Preparation.h"

@@ -1,9 +1,10 @@
-#include "forms/ApplicationStyle.h"
+#include "forms/ApplicationSetup.h"
 
 #include <QApplication>
 #include <QIconEngine>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QThreadPool>
 #include <QWidget>
 
 namespace qor::forms {
@@ -85,5 +86,7 @@ void installApplicationStyle()
     // The proxy takes the application's style over, so setting the proxy does not delete it.
     QApplication::setStyle(new ApplicationStyle(QApplication::style()));
 }
+
+void paintFillsOnOneWorker() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
 
 } // namespace qor::forms

@@ -1,6 +1,6 @@
 #include "FormsTestSupport.h"
 
-#include "forms/ApplicationStyle.h"
+#include "forms/ApplicationSetup.h"
 #include "forms/Form.h"
 #include "forms/MenuBar.h"
 
