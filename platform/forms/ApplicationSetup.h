@@ -13,7 +13,7 @@ namespace qor::forms {
 void installApplicationStyle();
 // Gives Qt's global thread pool one worker. Qt's raster engine hands every fill of more than 96
 // rows to that pool, a task per 64 rows, and waits for them; a form's fills are a few hundred rows
-// at most, so starting and waking a thread for each piece costs more than the fill itself (some
+// at most, so starting and waking a thread for each task costs more than the fill itself (some
 // 4 ms of a dialog's first paint). The pixels are the same. Nothing of ours uses the pool
 // otherwise.
 void paintFillsOnOneWorker();

@@ -269,8 +269,8 @@ TEST_F(CrossProcessTest, Command13ShowsTheDialogWhichKeepsTheProcessUntilTheHost
     EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n').toStdString();
 }
 
-// Qt's raster engine hands every fill of more than 96 rows to its global thread pool in pieces of
-// 64 rows; painting the dialog must not start a thread for each piece.
+// Qt's raster engine hands every fill of more than 96 rows to its global thread pool, 64 rows to a
+// task; painting the dialog must not start a thread for each task.
 TEST_F(CrossProcessTest, TheDialogIsPaintedWithOneOfQtsPoolThreadsAtMost)
 {
     installBuiltServiceFile();

@@ -80,8 +80,8 @@ protected:
 
     // What the process `pid` has started that opening a dialog does not need: the image format
     // plug-ins it loaded (each menu bar asks the style for an icon whose reading would load them
-    // all) and Qt's pool threads beyond one (the raster engine hands a tall fill to the pool in
-    // pieces).
+    // all) and Qt's pool threads beyond one (the raster engine shares a tall fill out among the
+    // pool's threads).
     static QStringList unneededStarts(qint64 pid)
     {
         QStringList found;
