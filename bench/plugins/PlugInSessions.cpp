@@ -31,23 +31,20 @@ void addPhases(Sessions &s, ProgramSamples &p, const AloneRun &r)
     const auto command = m.at(QStringLiteral("call SendCommand"));
     const auto mainShown = m.at(QStringLiteral("show frmMain"));
     const auto walk = mainShown ? m.walkBefore(*mainShown) : std::nullopt;
-    auto msFrom = [](std::optional<int64_t> a, std::optional<int64_t> b) -> std::optional<double> {
-        return a && b ? std::optional<double>(double(*b - *a) / 1e6) : std::nullopt;
-    };
-    const auto walkBegin = walk ? std::optional<int64_t>(walk->begin) : std::nullopt;
-    const auto walkEnd = walk ? std::optional<int64_t>(walk->end) : std::nullopt;
-    const auto walkMs = walk ? std::optional<double>(walk->insideMs) : std::nullopt;
+    const auto ms = [](int64_t from, int64_t to) { return double(to - from) / 1e6; };
     addPhase(s, p, QStringLiteral("process start (exec -> application made)"), since(QStringLiteral("app")));
     addPhase(s, p, QStringLiteral("library creation (by name: load and construct)"), m.creationMs());
     addPhase(s, p, QStringLiteral("splash (shown -> painted)"), m.msBetween(QStringLiteral("show frmSplash"), QStringLiteral("painted frmSplash")));
     addPhase(s, p, QStringLiteral("application made -> host's SendCommand arrives"), m.msBetween(QStringLiteral("app"), QStringLiteral("call SendCommand")));
-    addPhase(s, p, QStringLiteral("dialog load (SendCommand -> FetchCPs)"), msFrom(command, walkBegin));
-    addPhase(s, p, QStringLiteral("CP walk (inside FetchCPs + ReadSettings)"), walkMs);
-    addPhase(s, p, QStringLiteral("  of it inside the CP accesses (LNS stand-in)"),
-             walk && m.walkCps ? std::optional<double>(double(m.walkInsideLns) / 1e6) : std::nullopt);
-    addPhase(s, p, QStringLiteral("other steps between FetchCPs and ReadSettings"),
-             walk ? std::optional<double>(double(walk->end - walk->begin) / 1e6 - walk->insideMs) : std::nullopt);
-    addPhase(s, p, QStringLiteral("pages filled (ReadSettings -> dialog shown)"), msFrom(walkEnd, mainShown));
+    if (walk) {
+        addPhase(s, p, QStringLiteral("dialog load (SendCommand -> FetchCPs)"),
+                 command ? std::optional<double>(ms(*command, walk->begin)) : std::nullopt);
+        addPhase(s, p, QStringLiteral("CP walk (inside FetchCPs + ReadSettings)"), walk->insideMs);
+        if (m.walkCps)
+            addPhase(s, p, QStringLiteral("  of it inside the CP accesses (LNS stand-in)"), double(m.walkInsideLns) / 1e6);
+        addPhase(s, p, QStringLiteral("other steps between FetchCPs and ReadSettings"), ms(walk->begin, walk->end) - walk->insideMs);
+        addPhase(s, p, QStringLiteral("pages filled (ReadSettings -> dialog shown)"), ms(walk->end, *mainShown));
+    }
     addPhase(s, p, QStringLiteral("show (dialog shown -> painted)"), m.msBetween(QStringLiteral("show frmMain"), QStringLiteral("painted frmMain")));
     addPhase(s, p, QStringLiteral("exec -> dialog painted"), r.paintedMs);
     if (walk && m.walkCps) {

@@ -1,10 +1,10 @@
 #include "FormsTestSupport.h"
+#include "OutprocTestSupport.h"
 
 #include "forms/ApplicationSetup.h"
 #include "forms/Form.h"
 #include "forms/MenuBar.h"
 
-#include <QFile>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -14,13 +14,9 @@
 using namespace qor::forms;
 using namespace qor::forms::test;
 
-namespace {
-bool anImagePlugInIsLoaded()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
-}
-} // namespace
+using outproc_test::loadedImagePlugIns;
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 // Every menu bar asks the style for its overflow button's icon when it is made, and reading the
 // icon's file would ask every image format plug-in, loading each. With the application style the
@@ -28,7 +24,8 @@ bool anImagePlugInIsLoaded()
 TEST_F(FormsTest, AMenuBarIsShownWithoutImagePlugInsAndItsOverflowIconIsTheStyles)
 {
     installApplicationStyle();
-    ASSERT_FALSE(anImagePlugInIsLoaded()) << "a test runs in a process of its own";
+    const qint64 self = QCoreApplication::applicationPid();
+    ASSERT_EQ(loadedImagePlugIns(self), QStringList()) << "a test runs in a process of its own";
     Form f("frmMenu", [](Form &f) {
         auto &bar = f.add<MenuBar>("ActiveBar");
         bar.addBand("MainMenu", 1);
@@ -36,7 +33,7 @@ TEST_F(FormsTest, AMenuBarIsShownWithoutImagePlugInsAndItsOverflowIconIsTheStyle
     });
     f.show();
     f.window()->grab();
-    EXPECT_FALSE(anImagePlugInIsLoaded());
+    EXPECT_EQ(loadedImagePlugIns(self), QStringList());
 
     QToolButton *overflow = f.ctl<MenuBar>("ActiveBar").menuBar()->findChild<QToolButton *>();
     ASSERT_NE(overflow, nullptr);

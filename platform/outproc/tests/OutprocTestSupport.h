@@ -1,7 +1,8 @@
 #pragma once
 // Shared fixtures of the out-of-process tests: an application object, a unique class identity per
 // test (tests run in parallel on one bus), the test server and its log, external tools run with a
-// time limit, and bus daemons of a test's own.
+// time limit, bus daemons of a test's own, and what a process has started (its threads by name,
+// the image format plug-ins it loaded).
 #include "outproc/SessionBus.h"
 
 #include <QCoreApplication>
@@ -143,6 +144,35 @@ inline bool processEnded(qint64 pid)
     const QByteArray line = stat.readAll();
     const qsizetype close = line.lastIndexOf(')');
     return close < 0 || line.mid(close + 2, 1) == "Z";
+}
+
+// How many threads of the process `pid` carry the name `name` (Qt names its pool's threads
+// "Thread (pooled)").
+inline int threadsNamed(qint64 pid, const QByteArray &name)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    int count = 0;
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + u'/' + task + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            ++count;
+    }
+    return count;
+}
+
+// The image format plug-ins the process `pid` has loaded, by file name.
+inline QStringList loadedImagePlugIns(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    QStringList names;
+    if (maps.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : maps.readAll().split('\n'))
+            if (line.contains("/imageformats/")) {
+                const QString name = QString::fromLocal8Bit(line.mid(line.lastIndexOf('/') + 1));
+                if (!names.contains(name))
+                    names << name;
+            }
+    return names;
 }
 
 inline bool haveTool(const QString &name)

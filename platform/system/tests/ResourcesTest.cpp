@@ -3,6 +3,7 @@
 #include "system/StringTable.h"
 
 #include "automation/VbError.h"
+#include "OutprocTestSupport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,6 +14,7 @@
 
 using namespace qor;
 using namespace qor::sys;
+using outproc_test::loadedImagePlugIns;
 
 namespace {
 // A 1 x 1 GIF with one red pixel.
@@ -180,23 +182,6 @@ TEST(Pictures, FormatComesFromTheContent)
     }
 }
 
-namespace {
-// The image plug-ins this process has loaded, by file name.
-QStringList loadedImagePlugins()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return {};
-    QStringList names;
-    for (const QByteArray &line : maps.readAll().split('\n'))
-        if (line.contains("/imageformats/")) {
-            const QString name = QString::fromLocal8Bit(line.mid(line.lastIndexOf('/') + 1));
-            if (!names.contains(name))
-                names << name;
-        }
-    return names;
-}
-} // namespace
 
 TEST(Pictures, BuiltInFormatsAreDecodedWithoutAskingThePlugIns)
 {
@@ -212,14 +197,14 @@ TEST(Pictures, BuiltInFormatsAreDecodedWithoutAskingThePlugIns)
                          "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xff\x00\x00\x00\xff\x00\x00",
                          62);
     // A test runs in a process of its own: no plug-in is loaded yet.
-    ASSERT_TRUE(loadedImagePlugins().isEmpty());
+    ASSERT_TRUE(loadedImagePlugIns(QCoreApplication::applicationPid()).isEmpty());
     const QImage fromPng = pictureFromBytes(png);
     ASSERT_EQ(fromPng.size(), QSize(2, 1));
     EXPECT_EQ(QColor(fromPng.pixel(1, 0)), QColor(Qt::blue));
     const QImage fromBmp = pictureFromBytes(bmp);
     ASSERT_EQ(fromBmp.size(), QSize(1, 2));
     EXPECT_EQ(QColor(fromBmp.pixel(0, 1)), QColor(Qt::green));
-    EXPECT_EQ(loadedImagePlugins(), QStringList()) << "built-in formats need no plug-in";
+    EXPECT_EQ(loadedImagePlugIns(QCoreApplication::applicationPid()), QStringList()) << "built-in formats need no plug-in";
     // Bytes of no known kind are still offered to every reader.
     EXPECT_TRUE(pictureFromBytes("neither picture nor signature").isNull());
     EXPECT_EQ(pictureFromBytes(kGif).size(), QSize(1, 1));

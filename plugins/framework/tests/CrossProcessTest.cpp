@@ -18,6 +18,7 @@
 #include <csignal>
 
 using outproc_test::processEnded;
+using outproc_test::threadsNamed;
 using outproc_test::runTool;
 using outproc_test::ToolResult;
 using outproc_test::waitUntil;
@@ -280,12 +281,7 @@ TEST_F(CrossProcessTest, TheDialogIsPaintedWithOneOfQtsPoolThreadsAtMost)
     ASSERT_EQ(pids.size(), 1);
     ASSERT_EQ(QDir(dir.filePath("screens")).entryList({"*-frmMain-shown.png"}).size(), 1) << "the dialog was not painted";
 
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pids.first());
-    QStringList pooled;
-    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (readText(tasks + u'/' + task + QStringLiteral("/comm")).trimmed() == QStringLiteral("Thread (pooled)"))
-            pooled << task;
-    EXPECT_LE(pooled.size(), 1) << pooled.join(u' ').toStdString();
+    EXPECT_LE(threadsNamed(pids.first(), "Thread (pooled)"), 1);
 
     r = nettool({"set", kClassId, "Visible", "False"});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();

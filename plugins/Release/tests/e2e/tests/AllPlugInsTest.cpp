@@ -9,7 +9,6 @@
 
 #include <QDBusConnection>
 #include <QDir>
-#include <QFile>
 
 #include <map>
 #include <set>
@@ -84,23 +83,8 @@ protected:
     // pool's threads).
     static QStringList unneededStarts(qint64 pid)
     {
-        QStringList found;
-        const QString proc = QStringLiteral("/proc/%1").arg(pid);
-        QFile maps(proc + QStringLiteral("/maps"));
-        if (maps.open(QIODevice::ReadOnly))
-            for (const QByteArray &line : maps.readAll().split('\n'))
-                if (line.contains("/imageformats/")) {
-                    const QString name = QString::fromLocal8Bit(line.mid(line.lastIndexOf('/') + 1));
-                    if (!found.contains(name))
-                        found << name;
-                }
-        int pooled = 0;
-        for (const QString &task : QDir(proc + QStringLiteral("/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile comm(proc + QStringLiteral("/task/") + task + QStringLiteral("/comm"));
-            if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "Thread (pooled)")
-                ++pooled;
-        }
-        if (pooled > 1)
+        QStringList found = loadedImagePlugIns(pid);
+        if (const int pooled = threadsNamed(pid, "Thread (pooled)"); pooled > 1)
             found << QStringLiteral("%1 pool threads").arg(pooled);
         return found;
     }
