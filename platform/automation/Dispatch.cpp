@@ -60,6 +60,8 @@ Variant Dispatch::item(const Variant &key)
 
 std::optional<DispId> DispatchObject::memberId(const QString &name) const
 {
+    for (; m_indexed < m_added.size(); ++m_indexed)
+        m_byName[m_added[m_indexed].first.toLower()] = m_added[m_indexed].second;
     auto it = m_byName.find(name.toLower());
     if (it == m_byName.end())
         return std::nullopt;
@@ -76,7 +78,7 @@ Variant DispatchObject::invoke(DispId id, InvokeKind kind, Args &args)
 
 DispatchObject::Member &DispatchObject::slot(DispId id, const QString &name)
 {
-    m_byName[name.toLower()] = id;
+    m_added.emplace_back(name, id);
     Member &m = m_members[id];
     m.name = name;
     return m;

@@ -202,6 +202,7 @@ NetworkDb::NetworkDb(const QString &path, OpenMode mode) : m_path(path)
 NetworkDb::~NetworkDb()
 {
     endSharedRead();
+    sqlite3_finalize(m_endRead);
     m_walWatch.reset();
     m_statements.clear();
     if (m_db)
@@ -258,8 +259,16 @@ void NetworkDb::endSharedRead()
         return;
     m_readShared = false;
     // An error may have ended the transaction already.
-    if (!sqlite3_get_autocommit(m_db))
+    if (sqlite3_get_autocommit(m_db))
+        return;
+    if (!m_endRead)
+        sqlite3_prepare_v2(m_db, "COMMIT", -1, &m_endRead, nullptr); // left null when it fails
+    if (m_endRead) {
+        sqlite3_step(m_endRead);
+        sqlite3_reset(m_endRead);
+    } else {
         sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    }
 }
 
 void NetworkDb::setBusyTimeout(int ms) { sqlite3_busy_timeout(m_db, ms); }

@@ -288,32 +288,31 @@ LnsObject::LnsObject(std::shared_ptr<Session> session, Guard guard, QString kind
 
 QString LnsObject::guardKey(const Guard &g)
 {
-    return QStringLiteral("%1.%2.%3").arg(g.serverGen).arg(g.networkGen).arg(g.systemGen);
+    // Made for every object a collection hands out: three numbers, without the cost of arg().
+    return QString::number(g.serverGen) + u'.' + QString::number(g.networkGen) + u'.' + QString::number(g.systemGen);
 }
 
 void LnsObject::prop(DispId id, const QString &name, Getter get, Setter put, Setter putRef)
 {
-    m_keys[id] = QString::number(id);
     addProperty(id, name.isEmpty() ? QStringLiteral("#%1").arg(id) : name, std::move(get), std::move(put), std::move(putRef));
 }
 
 void LnsObject::method(DispId id, const QString &name, Method fn)
 {
-    m_keys[id] = QString::number(id);
     addMethod(id, name.isEmpty() ? QStringLiteral("#%1").arg(id) : name, std::move(fn));
 }
 
 void LnsObject::namedProp(const QString &name, Getter get, Setter put)
 {
     DispId id = m_nextNamedId++;
-    m_keys[id] = name.toLower();
+    m_namedKeys.emplace_back(id, name.toLower());
     addProperty(id, name, std::move(get), std::move(put));
 }
 
 void LnsObject::namedMethod(const QString &name, Method fn)
 {
     DispId id = m_nextNamedId++;
-    m_keys[id] = name.toLower();
+    m_namedKeys.emplace_back(id, name.toLower());
     addMethod(id, name, std::move(fn));
 }
 
@@ -335,22 +334,27 @@ QString describe(const Variant &v)
 
 Variant LnsObject::invoke(DispId id, InvokeKind kind, Args &args)
 {
-    auto key = m_keys.find(id);
-    if (key == m_keys.end())
+    if (!hasMember(id))
         return DispatchObject::invoke(id, kind, args); // raises 438
+    QString key;
+    if (auto named = std::find_if(m_namedKeys.begin(), m_namedKeys.end(), [id](const auto &k) { return k.first == id; });
+        named != m_namedKeys.end())
+        key = named->second;
+    else
+        key = QString::number(id);
     const char *access = kind == InvokeKind::Get ? "get" : kind == InvokeKind::Method ? "call" : "put";
     if (kind != InvokeKind::Get)
         m_session->observe([&] {
             QStringList shown;
             for (const Variant &a : args)
                 shown << describe(a);
-            return QStringLiteral("%1.%2 %3 %4").arg(m_kind, key->second, QLatin1String(access), shown.join(','));
+            return QStringLiteral("%1.%2 %3 %4").arg(m_kind, key, QLatin1String(access), shown.join(','));
         });
     if (m_checkOpen)
         m_session->require(m_guard, m_label);
     if (NetworkModel *model = m_session->modelIfOpen()) {
-        if (int32_t error = model->beginMemberCall(m_kind, m_id, key->second, QLatin1String(access)))
-            raiseLns(error, QStringLiteral("%1: member %2 failed (injected fault).").arg(m_label, key->second));
+        if (int32_t error = model->beginMemberCall(m_kind, m_id, key, QLatin1String(access)))
+            raiseLns(error, QStringLiteral("%1: member %2 failed (injected fault).").arg(m_label, key));
     }
     if (!phase::enabled())
         return DispatchObject::invoke(id, kind, args);

@@ -41,6 +41,20 @@ TEST(DispatchTest, MembersByIdAndByNameWithoutRegardToCase)
     EXPECT_EQ(c.call(2).toInt32(), 9);
 }
 
+TEST(DispatchTest, ANameAddedTwiceNamesTheLaterMemberAlsoWhenAddedAfterALookUp)
+{
+    ScriptObject o;
+    o.defineProperty(0, "Item", Variant("default"));
+    o.defineProperty(4, "item", Variant("by number"));
+    EXPECT_EQ(o.get("ITEM").toString(), "by number");
+    // Members added after the names were first looked up are found, and win in turn.
+    o.defineProperty(9, "Item", Variant("latest"));
+    o.defineProperty(10, "Count", Variant(int32_t(2)));
+    EXPECT_EQ(o.get("Item").toString(), "latest");
+    EXPECT_EQ(o.memberId("count"), std::optional<DispId>(10));
+    EXPECT_EQ(o.memberId("Nope"), std::nullopt);
+}
+
 TEST(DispatchTest, UnknownMembersAndMissingAccessRaise438)
 {
     Counter c;
