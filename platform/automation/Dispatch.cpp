@@ -60,12 +60,10 @@ Variant Dispatch::item(const Variant &key)
 
 std::optional<DispId> DispatchObject::memberId(const QString &name) const
 {
-    for (; m_indexed < m_added.size(); ++m_indexed)
-        m_byName[m_added[m_indexed].first.toLower()] = m_added[m_indexed].second;
-    auto it = m_byName.find(name.toLower());
-    if (it == m_byName.end())
-        return std::nullopt;
-    return it->second;
+    for (auto it = m_added.rbegin(); it != m_added.rend(); ++it)
+        if (it->first.compare(name, Qt::CaseInsensitive) == 0)
+            return it->second;
+    return std::nullopt;
 }
 
 Variant DispatchObject::invoke(DispId id, InvokeKind kind, Args &args)

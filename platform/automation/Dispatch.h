@@ -122,11 +122,9 @@ private:
     };
     Member &slot(DispId id, const QString &name);
     std::map<DispId, Member> m_members;
-    // Names as they were added, the later of two equal names winning. Most objects are asked for
-    // their members by number only, so the lower-case index is made at the first look-up by name.
+    // Names as they were added; of two equal names the later one wins. Most objects are asked for
+    // their members by number only, so no index by name is made for them.
     std::vector<std::pair<QString, DispId>> m_added;
-    mutable std::map<QString, DispId> m_byName; // lower-case name -> id
-    mutable size_t m_indexed = 0;               // how much of m_added is in m_byName
 };
 
 // A small object whose members are defined at run time: properties holding values, methods

@@ -202,7 +202,6 @@ NetworkDb::NetworkDb(const QString &path, OpenMode mode) : m_path(path)
 NetworkDb::~NetworkDb()
 {
     endSharedRead();
-    sqlite3_finalize(m_endRead);
     m_walWatch.reset();
     m_statements.clear();
     if (m_db)
@@ -258,16 +257,13 @@ void NetworkDb::endSharedRead()
     if (!m_readShared)
         return;
     m_readShared = false;
-    // An error may have ended the transaction already.
+    // An error may have ended the transaction already. A read has nothing to lose when its end
+    // fails, and this runs in the destructor and from the event loop: the error goes no further.
     if (sqlite3_get_autocommit(m_db))
         return;
-    if (!m_endRead)
-        sqlite3_prepare_v2(m_db, "COMMIT", -1, &m_endRead, nullptr); // left null when it fails
-    if (m_endRead) {
-        sqlite3_step(m_endRead);
-        sqlite3_reset(m_endRead);
-    } else {
-        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    try {
+        prepare("COMMIT").run();
+    } catch (const VbError &) {
     }
 }
 

@@ -149,8 +149,6 @@ private:
     std::unique_ptr<WalWatch> m_walWatch;
     uint64_t m_unwatchedChanges = 0;
     bool m_readShared = false;
-    // Ends the shared read, made once: it ends at every pass of the event loop.
-    sqlite3_stmt *m_endRead = nullptr;
     ChangeStamp m_sharedSince;
     std::unique_ptr<QObject> m_idle; // the shared read ends in its event
     bool m_idlePosted = false;

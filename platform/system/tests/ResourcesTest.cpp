@@ -182,7 +182,6 @@ TEST(Pictures, FormatComesFromTheContent)
     }
 }
 
-
 TEST(Pictures, BuiltInFormatsAreDecodedWithoutAskingThePlugIns)
 {
     // Written out here: an image writer would load every plug-in itself. A 2 x 1 PNG (red, blue)
