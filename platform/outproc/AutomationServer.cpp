@@ -98,15 +98,16 @@ AutomationServer::~AutomationServer()
     }
 }
 
-void AutomationServer::start()
+QDBusConnection AutomationServer::servingBus()
 {
     // A program the bus started talks to that bus (it may not be the session bus of the
     // environment, for example a host's private bus).
     if (!qEnvironmentVariableIsEmpty("DBUS_STARTER_ADDRESS"))
-        start(QDBusConnection::connectToBus(QDBusConnection::ActivationBus, QStringLiteral("qor-outproc-activation")));
-    else
-        start(QDBusConnection::sessionBus());
+        return QDBusConnection::connectToBus(QDBusConnection::ActivationBus, QStringLiteral("qor-outproc-activation"));
+    return QDBusConnection::sessionBus();
 }
+
+void AutomationServer::start() { start(servingBus()); }
 
 void AutomationServer::start(const QDBusConnection &bus)
 {

@@ -64,6 +64,10 @@ public:
     // bus can be reached or another process already serves the class.
     void start();
     void start(const QDBusConnection &bus);
+    // The bus start() serves on: the one that activated the program when there is one, else the
+    // session bus. Connecting is a round trip to the bus; a program may make it early, while it
+    // waits for other work, and start() then finds the connection made.
+    static QDBusConnection servingBus();
 
     const QString &classId() const { return m_class.classId; }
     int objectCount() const { return int(m_objects.size()); }

@@ -135,9 +135,13 @@ int runPlugInProgram(int argc, char **argv, PlugInSettings settings, std::shared
         if (forms::remoteFormsRequested())
             forms::serveRemoteForms(QDBusConnection::sessionBus());
     }
-    // A host connects after the libraries are made and shows the splash at once.
-    if (App::startMode() == StartMode::Automation)
+    // A host connects after the libraries are made and shows the splash at once. The bus is
+    // reached now: the splash, made first, would otherwise wait for the font configuration that
+    // is still being read on another core, and the connection's round trips fill that wait.
+    if (App::startMode() == StartMode::Automation) {
         startup::prefetchSplashPicture();
+        outproc::AutomationServer::servingBus();
+    }
     int code = 0;
     try {
         startUpProcedures().Main();
