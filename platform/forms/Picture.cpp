@@ -35,16 +35,18 @@ void Picture::addMembers()
 
 void Picture::decodeInBackground()
 {
-    if (m_decode && !m_decoding.valid())
-        m_decoding = std::async(std::launch::async, std::exchange(m_decode, nullptr));
+    if (m_decode && !m_decoding)
+        m_decoding = std::make_unique<rt::BackgroundWork<QImage>>(std::exchange(m_decode, nullptr));
 }
 
 const QPixmap &Picture::pixmap() const
 {
     QImage image;
-    if (m_decoding.valid())
-        image = m_decoding.get();
-    else if (m_decode)
+    if (m_decoding) {
+        // Taken once, also when the decoding failed.
+        const auto decoding = std::move(m_decoding);
+        image = decoding->get();
+    } else if (m_decode)
         image = std::exchange(m_decode, nullptr)();
     else
         return m_pixmap;
@@ -55,7 +57,7 @@ const QPixmap &Picture::pixmap() const
 
 QSize Picture::size() const
 {
-    if ((m_decode || m_decoding.valid()) && m_size.isValid())
+    if ((m_decode || m_decoding) && m_size.isValid())
         return m_size;
     return pixmap().size();
 }

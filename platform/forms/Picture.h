@@ -1,10 +1,10 @@
 #pragma once
 #include "automation/Dispatch.h"
+#include "runtime/BackgroundWork.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <functional>
-#include <future>
 #include <memory>
 
 namespace qor::forms {
@@ -31,7 +31,7 @@ private:
     void addMembers();
     mutable QPixmap m_pixmap;
     mutable std::function<QImage()> m_decode;
-    mutable std::future<QImage> m_decoding;
+    mutable std::unique_ptr<rt::BackgroundWork<QImage>> m_decoding;
     QSize m_size;
 };
 

@@ -1,15 +1,17 @@
 #include "forms/Preparation.h"
 
+#include "runtime/BackgroundWork.h"
+
 #include <dlfcn.h>
-#include <future>
+#include <memory>
 
 namespace qor::forms {
 
 namespace {
 // Kept to the end of the program, whose exit then waits for the work if it is still under way.
-std::future<void> &fontReading()
+std::unique_ptr<rt::BackgroundWork<void>> &fontReading()
 {
-    static std::future<void> reading;
+    static std::unique_ptr<rt::BackgroundWork<void>> reading;
     return reading;
 }
 } // namespace
@@ -18,14 +20,14 @@ void prepareFontsInBackground()
 {
     using InitFn = int (*)();
     const auto init = reinterpret_cast<InitFn>(::dlsym(RTLD_DEFAULT, "FcInit"));
-    if (init && !fontReading().valid())
-        fontReading() = std::async(std::launch::async, [init] { init(); });
+    if (init && !fontReading())
+        fontReading() = std::make_unique<rt::BackgroundWork<void>>([init] { init(); });
 }
 
 void waitForPreparation()
 {
-    if (fontReading().valid())
-        fontReading().get();
+    if (fontReading())
+        fontReading()->wait();
 }
 
 } // namespace qor::forms
