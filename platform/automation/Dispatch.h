@@ -110,7 +110,12 @@ public:
 protected:
     void addProperty(DispId id, const QString &name, Getter get, Setter put = {}, Setter putRef = {});
     void addMethod(DispId id, const QString &name, Method fn);
-    bool hasMember(DispId id) const { return m_members.count(id) != 0; }
+    // The name the member `id` was added with; null when the object has no such member.
+    const QString *memberName(DispId id) const
+    {
+        const auto it = m_members.find(id);
+        return it == m_members.end() ? nullptr : &it->second.name;
+    }
 
 private:
     struct Member {

@@ -305,14 +305,12 @@ void LnsObject::method(DispId id, const QString &name, Method fn)
 void LnsObject::namedProp(const QString &name, Getter get, Setter put)
 {
     DispId id = m_nextNamedId++;
-    m_namedKeys.emplace_back(id, name.toLower());
     addProperty(id, name, std::move(get), std::move(put));
 }
 
 void LnsObject::namedMethod(const QString &name, Method fn)
 {
     DispId id = m_nextNamedId++;
-    m_namedKeys.emplace_back(id, name.toLower());
     addMethod(id, name, std::move(fn));
 }
 
@@ -334,14 +332,11 @@ QString describe(const Variant &v)
 
 Variant LnsObject::invoke(DispId id, InvokeKind kind, Args &args)
 {
-    if (!hasMember(id))
+    const QString *name = memberName(id);
+    if (!name)
         return DispatchObject::invoke(id, kind, args); // raises 438
-    QString key;
-    if (auto named = std::find_if(m_namedKeys.begin(), m_namedKeys.end(), [id](const auto &k) { return k.first == id; });
-        named != m_namedKeys.end())
-        key = named->second;
-    else
-        key = QString::number(id);
+    // A fault names a member by its number, or by its lower-case name where it is reached by name.
+    const QString key = id >= kFirstNamedId ? name->toLower() : QString::number(id);
     const char *access = kind == InvokeKind::Get ? "get" : kind == InvokeKind::Method ? "call" : "put";
     if (kind != InvokeKind::Get)
         m_session->observe([&] {

@@ -162,10 +162,9 @@ private:
     QString m_kind;
     int64_t m_id;
     QString m_label;
-    // The fault keys of the members reached by name (lower case); a member by number has its
-    // number as its key, made when it is called.
-    std::vector<std::pair<DispId, QString>> m_namedKeys;
-    DispId m_nextNamedId = 0x40000000;
+    // Members reached by name only are numbered from here on.
+    static constexpr DispId kFirstNamedId = 0x40000000;
+    DispId m_nextNamedId = kFirstNamedId;
 };
 
 // Argument helpers of the members.
