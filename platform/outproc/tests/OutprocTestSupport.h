@@ -54,6 +54,14 @@ bool waitUntil(F condition, int timeoutMs = 10000)
     return true;
 }
 
+// True once `p` has ended, waiting at most timeoutMs. A process whose end was already seen while
+// events ran (waitUntil, a call made with events) has ended too, though QProcess::waitForFinished
+// is false for it.
+inline bool finishes(QProcess &p, int timeoutMs)
+{
+    return p.state() == QProcess::NotRunning || p.waitForFinished(timeoutMs);
+}
+
 // The log the test server writes ("initialize 1", "begin 1 13 28 name", "terminate 1", "exit").
 class ServerLog {
 public:

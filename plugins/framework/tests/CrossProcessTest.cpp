@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <csignal>
 
+using outproc_test::finishes;
 using outproc_test::processEnded;
 using outproc_test::threadsNamed;
 using outproc_test::runTool;
@@ -445,9 +446,9 @@ TEST_F(Rev2CrossProcessTest, ADisplayLeftAfterAnErrorEndsTheSessionAndTheProcess
     qor::forms::RemoteFormsClient forms = remoteForms();
     ASSERT_TRUE(waitUntil([&] { return forms.shown("frmError"); }, kProcessTimeoutMs));
     forms.click("frmError", "cmdGoFurther");
-    ASSERT_TRUE(host.waitForFinished(kProcessTimeoutMs));
+    ASSERT_TRUE(finishes(host, kProcessTimeoutMs));
     EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
-    EXPECT_TRUE(program.waitForFinished(kProcessTimeoutMs)) << "the program is still running";
+    EXPECT_TRUE(finishes(program, kProcessTimeoutMs)) << "the program is still running";
     EXPECT_TRUE(waitForProgramEnd());
 }
 
@@ -484,7 +485,7 @@ TEST_F(Rev2CrossProcessTest, StartedByHandOnlyTheRegistryButtonOfTheAboutWindowR
         }, kProcessTimeoutMs));
         EXPECT_EQ(forms.get("frmAbout", "tbr", -1, "Visible").toBool(), true) << "install mode shows the toolbar";
         c.user(forms);
-        ASSERT_TRUE(byHand.waitForFinished(kProcessTimeoutMs)) << "the program is still running";
+        ASSERT_TRUE(finishes(byHand, kProcessTimeoutMs)) << "the program is still running";
         EXPECT_EQ(byHand.exitStatus(), QProcess::NormalExit) << byHand.readAllStandardError().toStdString();
         EXPECT_EQ(byHand.exitCode(), 0);
         EXPECT_EQ(qor::sys::Registry(dir.filePath("registry.reg")).readTree("SOFTWARE\\LonWorks\\LCA\\Plug-Ins\\QorTestPlugInRev2").has_value(),

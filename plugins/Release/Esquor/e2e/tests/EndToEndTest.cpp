@@ -283,7 +283,7 @@ TEST_F(EsquorEndToEnd, ADisplayLeftBeforeTheDialogShowedEndsTheProcess)
     ASSERT_TRUE(waitUntil([&] { return forms().shown("frmError"); }, 20000));
     EXPECT_FALSE(forms().shown(kMain));
     forms().click("frmError", "cmdGoFurther");
-    ASSERT_TRUE(host.waitForFinished(20000));
+    ASSERT_TRUE(finishes(host, 20000));
     EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
     EXPECT_TRUE(session->waitForProgramEnd());
     EXPECT_TRUE(waitUntil([&] { return processEnded(pid.value()); }, 20000)) << "the program is still running";
