@@ -59,10 +59,10 @@ double peakMbOf(qint64 pid)
 
 QString program(const QString &name) { return PlugInProcess::program(name); }
 
-QProcessEnvironment offscreen()
+QProcessEnvironment drawingOn(const QString &platform)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     return env;
 }
 
@@ -136,10 +136,10 @@ void liveUpdates(PlugInProcess &s, const DialogDrive &drive, std::vector<double>
 }
 } // namespace
 
-EmptyRun emptyWindow()
+EmptyRun emptyWindow(const QString &platform)
 {
     QProcess p;
-    p.setProcessEnvironment(offscreen());
+    p.setProcessEnvironment(drawingOn(platform));
     const int64_t exec = now();
     p.start(program(QStringLiteral("bench_empty_widgets")), {QStringLiteral("--paint")});
     while (!p.canReadLine() && p.waitForReadyRead(10000)) {
@@ -153,13 +153,13 @@ EmptyRun emptyWindow()
     return r;
 }
 
-double noOpConfigure(const QString &object)
+double noOpConfigure(const QString &object, const QString &platform)
 {
     const int64_t from = now();
     const auto r = outproc_test::runTool(program(QStringLiteral("qor-nettool")),
                                          {QStringLiteral("configure"), kNoOpClass, object, QStringLiteral("--program"),
                                           program(QStringLiteral("bench_outproc_server"))},
-                                         60000, offscreen());
+                                         60000, drawingOn(platform));
     const double ms = msSinceNs(from);
     if (r.exitCode != 0)
         fail(QStringLiteral("configure on the do-nothing plug-in failed: ") + r.err);

@@ -11,16 +11,18 @@
 
 namespace bench {
 
+// The yardsticks draw on the Qt platform `platform`, as the programs measured beside them do.
+
 // The empty Qt Widgets program: from its exec until its first window is painted, and its peak
 // memory (MB) with the window open.
 struct EmptyRun {
     double paintedMs = 0, peakMb = 0;
 };
-EmptyRun emptyWindow();
+EmptyRun emptyWindow(const QString &platform);
 
 // "qor-nettool configure" on `object` from the tool's start to its end on a Qt Widgets plug-in
 // whose SendCommand does nothing; returns once the plug-in has ended.
-double noOpConfigure(const QString &object);
+double noOpConfigure(const QString &object, const QString &platform);
 
 // "qor-nettool configure" on the session's program (the dialog shown and filled when it ends, as
 // the drive's checks say), the program's peak memory with the dialog open, the drive's Send (the

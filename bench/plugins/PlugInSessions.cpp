@@ -55,7 +55,7 @@ void addPhases(Sessions &s, ProgramSamples &p, const AloneRun &r)
 
 void runProgram(Sessions &s, ProgramSamples &p)
 {
-    plugintest::PlugInProcess session(p.device);
+    plugintest::PlugInProcess session(p.device, s.platform);
     if (const QString error = session.createDemoNetwork({p.device}); !error.isEmpty())
         throw std::runtime_error(error.toStdString());
     const AloneRun alone = aloneRun(session);
@@ -100,10 +100,10 @@ void runSessions(Sessions &s, int runs)
 {
     const size_t n = s.programs.size();
     for (int i = 0; i < runs; ++i) {
-        const EmptyRun empty = emptyWindow();
+        const EmptyRun empty = emptyWindow(s.platform);
         s.empty.push_back(empty.paintedMs);
         s.emptyPeak.push_back(empty.peakMb);
-        s.noOp.push_back(noOpConfigure(kNoOpObject));
+        s.noOp.push_back(noOpConfigure(kNoOpObject, s.platform));
         for (size_t j = 0; j < n; ++j) {
             ProgramSamples &p = s.programs[(i + j) % n];
             if (!p.problem.isEmpty())

@@ -28,6 +28,7 @@ struct Sessions {
     std::vector<ProgramSamples> programs;
     std::vector<QString> phaseOrder; // the phases' names in the order they were first seen
     int runs = 0;
+    QString platform = QStringLiteral("offscreen"); // the Qt platform every program draws on
 };
 
 // The programs whose folders under `programsDir` describe a demo device, in name order; `only`

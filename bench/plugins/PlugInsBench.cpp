@@ -14,8 +14,10 @@
 //                    shows it;
 //   peak memory      the program with its dialog open against the empty program with its window
 //                    open;
-// then the phases of each program's start, from its phase log.
-//   plugins_goals_bench [runs] [--runs N] [--program NAME[,NAME...]]...
+// then the phases of each program's start, from its phase log. Everything draws offscreen unless
+// --platform names another Qt platform: "xcb" measures on the X display $DISPLAY names, where a
+// window's every paint reaches the display server.
+//   plugins_goals_bench [runs] [--runs N] [--program NAME[,NAME...]]... [--platform NAME]
 #include "BenchSupport.h"
 #include "PlugInSessions.h"
 
@@ -118,6 +120,9 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("runs"), QStringLiteral("the number of sessions (default %1)").arg(kDefaultRuns), QStringLiteral("N")});
     parser.addOption({QStringLiteral("program"), QStringLiteral("measure this program alone (its folder's name; repeat or list with commas)"),
                       QStringLiteral("NAME")});
+    parser.addOption({QStringLiteral("platform"),
+                      QStringLiteral("the Qt platform every program draws on: offscreen (the default) or xcb, on the X display $DISPLAY names"),
+                      QStringLiteral("NAME"), QStringLiteral("offscreen")});
     parser.process(app);
     const QStringList positional = parser.positionalArguments();
     const QString runsText = parser.isSet(QStringLiteral("runs")) ? parser.value(QStringLiteral("runs")) : positional.value(0);
@@ -132,6 +137,11 @@ int main(int argc, char **argv)
         only += names.split(u',', Qt::SkipEmptyParts);
 
     Sessions s;
+    s.platform = parser.value(QStringLiteral("platform"));
+    if (s.platform == QLatin1String("xcb") && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "plugins_goals_bench: --platform xcb needs an X display: $DISPLAY is not set\n");
+        return 2;
+    }
     QString error;
     s.programs = findPrograms(QStringLiteral(QOR_PROGRAMS_DIR), only, &error);
     if (!error.isEmpty() || s.programs.empty()) {
@@ -144,7 +154,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "plugins_goals_bench: %s\n", e.what());
         return 1;
     }
-    std::printf("sessions: %d, medians (offscreen; yardstick runs interleaved with the programs')\n", s.runs);
+    std::printf("sessions: %d, medians (%s; yardstick runs interleaved with the programs')\n", s.runs, qPrintable(s.platform));
     printRows(s);
     printPhases(s);
     // A program that could not be measured is a failure, though the others' rows stand.

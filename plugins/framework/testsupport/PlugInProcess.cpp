@@ -14,7 +14,7 @@ using namespace outproc_test;
 
 namespace plugintest {
 
-PlugInProcess::PlugInProcess(DeviceDescription device)
+PlugInProcess::PlugInProcess(DeviceDescription device, const QString &platform)
     : m_device(std::move(device)), m_database(m_dir.filePath(QStringLiteral("demo.qlns"))),
       m_env(QProcessEnvironment::systemEnvironment()), m_forms(std::make_unique<qor::forms::RemoteFormsClient>(m_device.classId))
 {
@@ -25,7 +25,7 @@ PlugInProcess::PlugInProcess(DeviceDescription device)
     const QString serviceFile = m_device.classId + QStringLiteral(".service");
     QFile::copy(program(serviceFile), services + u'/' + serviceFile);
     m_env.insert(QStringLiteral("XDG_DATA_HOME"), share);
-    m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     m_env.insert(QStringLiteral("QOR_LNS_DATABASE"), m_database);
     m_env.insert(QStringLiteral("QOR_REGISTRY_FILE"), filePath(QStringLiteral("registry.reg")));
     m_env.insert(QStringLiteral("QOR_DIALOG_ANSWERS"), filePath(QStringLiteral("answers.txt")));

@@ -12,7 +12,7 @@
 
 // A plug-in program as the network tool drives it, each in a process of its own: a demo network
 // database in a temporary folder (built as scripts/demo-network builds it), the real qor-nettool
-// and the real program offscreen, with their own registry file, scripted dialog answers, the
+// and the real program drawing offscreen (or on the Qt platform given), with their own registry file, scripted dialog answers, the
 // record of what they showed and their own data folder (XDG_DATA_HOME, holding the program's
 // service file: a program never installs one into the user's folder), and the program's forms
 // reached through the remote way in. Any program: the device description names its file, its
@@ -23,8 +23,9 @@ namespace plugintest {
 
 class PlugInProcess {
 public:
-    // The program of `device`, configuring that device's block.
-    explicit PlugInProcess(DeviceDescription device);
+    // The program of `device`, configuring that device's block, its windows drawn on the Qt
+    // platform `platform` ("xcb": on the X display $DISPLAY names).
+    explicit PlugInProcess(DeviceDescription device, const QString &platform = QStringLiteral("offscreen"));
     // Ends a program of this session that is still running.
     ~PlugInProcess();
     PlugInProcess(const PlugInProcess &) = delete;
