@@ -12,13 +12,13 @@
 
 // A plug-in program as the network tool drives it, each in a process of its own: a demo network
 // database in a temporary folder (built as scripts/demo-network builds it), the real qor-nettool
-// and the real program drawing offscreen (or on the Qt platform given), with their own registry file, scripted dialog answers, the
-// record of what they showed and their own data folder (XDG_DATA_HOME, holding the program's
-// service file: a program never installs one into the user's folder), and the program's forms
-// reached through the remote way in. Any program: the device description names its file, its
-// class identity and the block it configures. Shared by the end-to-end tests and the cross-process
-// benchmarks; the tests run on the session bus of their run (dbus-run-session), one at a time per
-// class identity.
+// and the real program drawing offscreen (or on the Qt platform given), with their own registry
+// file, scripted dialog answers, the record of what they showed and their own data folder
+// (XDG_DATA_HOME, holding the program's service file: a program never installs one into the
+// user's folder), and the program's forms reached through the remote way in. Any program: the
+// device description names its file, its class identity and the block it configures. Shared by
+// the end-to-end tests and the cross-process benchmarks; the tests run on the session bus of their
+// run (dbus-run-session), one at a time per class identity.
 namespace plugintest {
 
 class PlugInProcess {
