@@ -217,7 +217,7 @@ AloneRun aloneRun(const PlugInProcess &s)
     qor::forms::RemoteFormsClient forms{classId};
     forms.unload(kMainForm);
     app->release();
-    if (!p.waitForFinished(20000))
+    if (!outproc_test::finishes(p, 20000))
         fail(QStringLiteral("the program did not end after its dialog was closed"));
     return r;
 }
