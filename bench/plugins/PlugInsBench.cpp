@@ -138,6 +138,10 @@ int main(int argc, char **argv)
 
     Sessions s;
     s.platform = parser.value(QStringLiteral("platform"));
+    if (s.platform != QLatin1String("offscreen") && s.platform != QLatin1String("xcb")) {
+        std::fprintf(stderr, "plugins_goals_bench: --platform is offscreen or xcb, not \"%s\"\n", qPrintable(s.platform));
+        return 2;
+    }
     if (s.platform == QLatin1String("xcb") && qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "plugins_goals_bench: --platform xcb needs an X display: $DISPLAY is not set\n");
         return 2;
