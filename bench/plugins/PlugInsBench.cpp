@@ -15,9 +15,9 @@
 //   peak memory      the program with its dialog open against the empty program with its window
 //                    open;
 // then the phases of each program's start, from its phase log. Everything draws offscreen unless
-// --platform names another Qt platform: "xcb" measures on the X display $DISPLAY names, where a
-// window's every paint reaches the display server.
-//   plugins_goals_bench [runs] [--runs N] [--program NAME[,NAME...]]... [--platform NAME]
+// --platform xcb asks for the X display $DISPLAY names, where every paint of a window reaches the
+// display server.
+//   plugins_goals_bench [runs] [--runs N] [--program NAME[,NAME...]]... [--platform offscreen|xcb]
 #include "BenchSupport.h"
 #include "PlugInSessions.h"
 
