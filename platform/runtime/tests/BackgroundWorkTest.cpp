@@ -25,18 +25,21 @@ TEST(BackgroundWork, WaitsForTheWorkWhenItGoes)
 {
     std::promise<void> release;
     std::atomic<bool> ended{false};
+    std::thread releaser;
     {
         BackgroundWork<void> work([gate = release.get_future().share(), &ended] {
             gate.wait();
             ended = true;
         });
         // Let go only once the object is on its way out.
-        std::thread([&release] {
+        releaser = std::thread([&release] {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             release.set_value();
-        }).detach();
+        });
     }
     EXPECT_TRUE(ended);
+    // Joined, not left running: the promise it sets lives in this test.
+    releaser.join();
 }
 
 // The maker is held on one core and its thread may use every core of the process: the thread may
