@@ -3,6 +3,7 @@
 #include "lns/LnsError.h"
 #include "lns/WalWatch.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -238,18 +239,20 @@ void NetworkDb::shareReadsUntilIdle(const ChangeStamp &now)
     const QCoreApplication *app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread() || !sqlite3_get_autocommit(m_db))
         return;
+    QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance(app->thread());
+    if (!loop)
+        return;
+    if (m_idleLoop != loop) {
+        // The loop is idle when it is about to wait for events. Events the program lets run in
+        // the middle of its own work (a progress bar's repaint) leave the snapshot to that work.
+        m_idle = std::make_unique<QObject>();
+        QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, m_idle.get(), [this] { endSharedRead(); });
+        m_idleLoop = loop;
+    }
     prepare("BEGIN").run(); // deferred: the snapshot is taken by the first read
     m_readShared = true;
+    ++m_sharedReads;
     m_sharedSince = now;
-    if (!m_idle)
-        m_idle = std::make_unique<QObject>();
-    if (!m_idlePosted) {
-        m_idlePosted = true;
-        QMetaObject::invokeMethod(m_idle.get(), [this] {
-            m_idlePosted = false;
-            endSharedRead();
-        }, Qt::QueuedConnection);
-    }
 }
 
 void NetworkDb::endSharedRead()
@@ -265,6 +268,12 @@ void NetworkDb::endSharedRead()
         prepare("COMMIT").run();
     } catch (const VbError &) {
     }
+}
+
+uint64_t NetworkDb::sharedSnapshot() const
+{
+    // An error can end the transaction under it; the reads after that take a snapshot each.
+    return m_readShared && !sqlite3_get_autocommit(m_db) ? m_sharedReads : 0;
 }
 
 void NetworkDb::setBusyTimeout(int ms) { sqlite3_busy_timeout(m_db, ms); }

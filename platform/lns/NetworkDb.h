@@ -1,5 +1,7 @@
 #pragma once
+#include <QAbstractEventDispatcher>
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <map>
@@ -105,12 +107,16 @@ public:
     WalWatch *walWatch() { return m_walWatch.get(); }
 
     // Lets the reads from now on share one read transaction (one snapshot) instead of taking one
-    // each, until the event loop of the application's thread runs next, something is written
-    // through this connection, or the database has changed by the time this is called again.
+    // each, until the event loop of the application's thread is about to wait for events,
+    // something is written through this connection, or the database has changed by the time this
+    // is called again.
     // Nothing is shared where no event loop would end it (no application object, another thread).
     // `now` is the change stamp as it is now.
     void shareReadsUntilIdle(const ChangeStamp &now);
     void endSharedRead();
+    // While reads share one snapshot, a number no other shared read of this connection has had;
+    // 0 otherwise. A row read under one number is the row every read gives until it changes.
+    uint64_t sharedSnapshot() const;
 
     // Runs f inside BEGIN IMMEDIATE ... COMMIT; an exception rolls back and propagates. Nested
     // calls join the outer transaction.
@@ -149,9 +155,10 @@ private:
     std::unique_ptr<WalWatch> m_walWatch;
     uint64_t m_unwatchedChanges = 0;
     bool m_readShared = false;
+    uint64_t m_sharedReads = 0; // shared reads begun
     ChangeStamp m_sharedSince;
-    std::unique_ptr<QObject> m_idle; // the shared read ends in its event
-    bool m_idlePosted = false;
+    std::unique_ptr<QObject> m_idle; // holds the connection that ends the shared read when idle
+    QPointer<QAbstractEventDispatcher> m_idleLoop;
     int m_depth = 0;
 };
 

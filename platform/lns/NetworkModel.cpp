@@ -209,12 +209,14 @@ std::optional<DeviceRow> NetworkModel::findDevice(int64_t subsystemId, const QSt
 
 DeviceRow NetworkModel::device(int64_t id)
 {
-    std::optional<DeviceRow> row;
-    firstRow(m_db.prepare("SELECT " DEVICE_COLUMNS " FROM device WHERE id = ?1").bind(1, id),
-             [&](Statement &s) { row = readDevice(s); });
-    if (!row)
-        missing(QStringLiteral("The device no longer exists in the network database."));
-    return *row;
+    return snapshotRow(m_deviceRows, id, [&] {
+        std::optional<DeviceRow> row;
+        firstRow(m_db.prepare("SELECT " DEVICE_COLUMNS " FROM device WHERE id = ?1").bind(1, id),
+                 [&](Statement &s) { row = readDevice(s); });
+        if (!row)
+            missing(QStringLiteral("The device no longer exists in the network database."));
+        return *row;
+    });
 }
 
 std::vector<DeviceRow> NetworkModel::devices(int64_t subsystemId)
@@ -258,6 +260,8 @@ std::optional<CpRow> NetworkModel::cpByIndex(int64_t objectId, int index)
     std::optional<CpRow> row;
     firstRow(m_db.prepare("SELECT " CP_COLUMNS " FROM cp WHERE object_id = ?1 AND idx = ?2").bind(1, objectId).bind(2, int64_t(index)),
              [&](Statement &s) { row = readCp(s); });
+    if (auto *rows = row ? snapshotRows(m_cpRows) : nullptr)
+        rows->insert_or_assign(row->id, *row); // the CP object made from it asks for it by id next
     return row;
 }
 
@@ -271,11 +275,13 @@ std::optional<NvRow> NetworkModel::nvByIndex(int64_t objectId, int index)
 
 CpRow NetworkModel::cp(int64_t id)
 {
-    std::optional<CpRow> row;
-    firstRow(m_db.prepare("SELECT " CP_COLUMNS " FROM cp WHERE id = ?1").bind(1, id), [&](Statement &s) { row = readCp(s); });
-    if (!row)
-        missing(QStringLiteral("The configuration property no longer exists in the network database."));
-    return *row;
+    return snapshotRow(m_cpRows, id, [&] {
+        std::optional<CpRow> row;
+        firstRow(m_db.prepare("SELECT " CP_COLUMNS " FROM cp WHERE id = ?1").bind(1, id), [&](Statement &s) { row = readCp(s); });
+        if (!row)
+            missing(QStringLiteral("The configuration property no longer exists in the network database."));
+        return *row;
+    });
 }
 
 NvRow NetworkModel::nv(int64_t id)

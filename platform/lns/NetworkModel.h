@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace qor::lns {
@@ -163,7 +164,45 @@ public:
 private:
     int32_t takeFault(const NetworkDb::ChangeStamp &stamp, const QString &kind, int64_t objectId, const QString &member,
                       const QString &access);
+    // Rows by id as the shared snapshot they were read in holds them (NetworkDb::sharedSnapshot):
+    // a walk over a device's CPs asks for the same CP and device rows several times each.
+    template <class Row>
+    struct SnapshotRows {
+        uint64_t snapshot = 0;
+        std::unordered_map<int64_t, Row> rows;
+    };
+    // The rows kept for the snapshot reads share now; null when they share none.
+    template <class Row>
+    std::unordered_map<int64_t, Row> *snapshotRows(SnapshotRows<Row> &kept)
+    {
+        const uint64_t snapshot = m_db.sharedSnapshot();
+        if (snapshot == 0)
+            return nullptr;
+        if (kept.snapshot != snapshot) {
+            kept.rows.clear();
+            kept.snapshot = snapshot;
+        }
+        return &kept.rows;
+    }
+    // The row kept for `id`, read (and kept) when there is none. A row that is missing raises
+    // its error every time it is asked for.
+    template <class Row, class Read>
+    Row snapshotRow(SnapshotRows<Row> &kept, int64_t id, Read &&read)
+    {
+        auto *rows = snapshotRows(kept);
+        if (!rows)
+            return read();
+        if (auto it = rows->find(id); it != rows->end())
+            return it->second;
+        Row row = read();
+        rows->emplace(id, row);
+        return row;
+    }
+
     NetworkDb &m_db;
+    SnapshotRows<CpRow> m_cpRows;
+    SnapshotRows<DeviceRow> m_deviceRows;
+    SnapshotRows<TemplateRow> m_templateRows;
     std::optional<NetworkDb::ChangeStamp> m_faultsStamp; // when m_faultsArmed was read
     bool m_faultsArmed = false;
 };

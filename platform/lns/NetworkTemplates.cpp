@@ -48,12 +48,14 @@ std::optional<TemplateRow> NetworkModel::findTemplate(int64_t systemId, const QS
 
 TemplateRow NetworkModel::templateRow(int64_t id)
 {
-    std::optional<TemplateRow> row;
-    firstRow(m_db.prepare("SELECT " TEMPLATE_COLUMNS " FROM template WHERE id = ?1").bind(1, id),
-             [&](Statement &s) { row = readTemplate(s); });
-    if (!row)
-        raiseLns(LnsErr::ItemNotFound, QStringLiteral("The device template no longer exists in the network database."));
-    return *row;
+    return snapshotRow(m_templateRows, id, [&] {
+        std::optional<TemplateRow> row;
+        firstRow(m_db.prepare("SELECT " TEMPLATE_COLUMNS " FROM template WHERE id = ?1").bind(1, id),
+                 [&](Statement &s) { row = readTemplate(s); });
+        if (!row)
+            raiseLns(LnsErr::ItemNotFound, QStringLiteral("The device template no longer exists in the network database."));
+        return *row;
+    });
 }
 
 int64_t NetworkModel::createTemplate(int64_t systemId, const QString &name)

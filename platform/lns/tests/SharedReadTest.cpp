@@ -1,7 +1,10 @@
-// The object model's reads between two turns of the event loop share one snapshot of the
+// The object model's reads until the event loop next waits for events share one snapshot of the
 // database; what another connection writes meanwhile is still seen by the next member call, and
 // what the model writes is committed at once.
 #include "LnsFixture.h"
+
+#include <QEventLoop>
+#include <QTimer>
 
 using namespace lnstest;
 
@@ -51,13 +54,18 @@ TEST_F(SharedReadTest, AWriteOfTheModelIsCommittedAtOnce)
     EXPECT_EQ(model->cp(levelId).raw, QByteArray("\x09\x0a", 2));
 }
 
-TEST_F(SharedReadTest, TheSnapshotIsLetGoWhenTheEventLoopRuns)
+TEST_F(SharedReadTest, TheSnapshotIsLetGoWhenTheEventLoopWaits)
 {
     level->get(5);
     model->setSetting("a", "1"); // frames after the snapshot the object model still holds
     const auto held = checkpoint();
     EXPECT_LT(held.second, held.first);
+    // Events let run in the middle of the work (a progress bar's repaint) keep it.
     QCoreApplication::processEvents();
+    EXPECT_EQ(checkpoint(), held);
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
     const auto free = checkpoint();
     EXPECT_EQ(free.second, free.first);
 }
