@@ -30,7 +30,7 @@ DeviceObject::DeviceObject(std::shared_ptr<Session> s, Guard g, int64_t id, QStr
         auto holder = std::make_shared<HolderObject>(s, g, QStringLiteral("device-interface"), m_id, path);
         holder->addNamed(QStringLiteral("LonMarkObjects"), [this, s, g, deviceId, path](Args &) -> Variant {
             QString where = QStringLiteral("The LonMark-object collection of '%1'").arg(path);
-            return cached<ItemCollection>(QStringLiteral("lmos/%1/").arg(deviceId) + guardKey(g), [&] {
+            return cached(ObjectKey(ObjectKey::LonMarkObjects, deviceId, g), [&] {
                 return std::make_shared<ItemCollection>(s, g, QStringLiteral("lonmark-objects"), deviceId, where, 4,
                     [s, g, deviceId, path, where](const Variant &key) -> ObjectRef {
                         std::optional<ObjectRow> found;
@@ -42,12 +42,8 @@ DeviceObject::DeviceObject(std::shared_ptr<Session> s, Guard g, int64_t id, QStr
                         }
                         if (!found)
                             noItem(where, key);
-                        auto &slot = s->cache[QStringLiteral("lmo/%1/").arg(found->id) + guardKey(g)];
-                        if (auto existing = slot.lock())
-                            return existing;
-                        auto made = std::make_shared<LonMarkObject>(s, g, *found, deviceId, path + '/' + found->name);
-                        slot = made;
-                        return made;
+                        return s->handOut(ObjectKey(ObjectKey::LonMarkObject, found->id, g),
+                                          [&] { return std::make_shared<LonMarkObject>(s, g, *found, deviceId, path + '/' + found->name); });
                     },
                     [s, deviceId] { return int32_t(s->model().deviceObjects(deviceId).size()); });
             });
@@ -89,7 +85,7 @@ LonMarkObject::LonMarkObject(std::shared_ptr<Session> s, Guard g, const ObjectRo
     prop(22, QStringLiteral("Index"), [index = row.index](Args &) { return Variant(int32_t(index)); });
     prop(10, QStringLiteral("ConfigProperties"), [this, s, g, objectId, deviceId, path](Args &) -> Variant {
         QString where = QStringLiteral("The CP collection of '%1'").arg(path);
-        return cached<ItemCollection>(QStringLiteral("cps/%1/").arg(objectId) + guardKey(g), [&] {
+        return cached(ObjectKey(ObjectKey::Cps, objectId, g), [&] {
             return std::make_shared<ItemCollection>(s, g, QStringLiteral("cps"), objectId, where, 4,
                 [s, g, objectId, deviceId, path, where](const Variant &key) -> ObjectRef {
                     std::optional<CpRow> row;
@@ -102,19 +98,15 @@ LonMarkObject::LonMarkObject(std::shared_ptr<Session> s, Guard g, const ObjectRo
                     }
                     if (!row)
                         noItem(where, key);
-                    auto &slot = s->cache[QStringLiteral("cp/%1/").arg(row->id) + guardKey(g)];
-                    if (auto existing = slot.lock())
-                        return existing;
-                    auto made = std::make_shared<CpObject>(s, g, row->id, deviceId, path + '/' + row->name);
-                    slot = made;
-                    return made;
+                    return s->handOut(ObjectKey(ObjectKey::Cp, row->id, g),
+                                      [&] { return std::make_shared<CpObject>(s, g, row->id, deviceId, path + '/' + row->name); });
                 },
                 [s, objectId] { return int32_t(s->model().cps(objectId).size()); });
         });
     });
     prop(11, QStringLiteral("NetworkVariables"), [this, s, g, objectId, deviceId, path](Args &) -> Variant {
         QString where = QStringLiteral("The NV collection of '%1'").arg(path);
-        return cached<ItemCollection>(QStringLiteral("nvs/%1/").arg(objectId) + guardKey(g), [&] {
+        return cached(ObjectKey(ObjectKey::Nvs, objectId, g), [&] {
             return std::make_shared<ItemCollection>(s, g, QStringLiteral("nvs"), objectId, where, 4,
                 [s, g, objectId, deviceId, path, where](const Variant &key) -> ObjectRef {
                     std::optional<NvRow> row;
@@ -127,12 +119,8 @@ LonMarkObject::LonMarkObject(std::shared_ptr<Session> s, Guard g, const ObjectRo
                     }
                     if (!row)
                         noItem(where, key);
-                    auto &slot = s->cache[QStringLiteral("nv/%1/").arg(row->id) + guardKey(g)];
-                    if (auto existing = slot.lock())
-                        return existing;
-                    auto made = NvObject::create(s, g, row->id, deviceId, path + '/' + row->name);
-                    slot = made;
-                    return made;
+                    return s->handOut(ObjectKey(ObjectKey::Nv, row->id, g),
+                                      [&] { return NvObject::create(s, g, row->id, deviceId, path + '/' + row->name); });
                 },
                 [s, objectId] { return int32_t(s->model().nvs(objectId).size()); });
         });

@@ -17,7 +17,7 @@ NetworkObject::NetworkObject(std::shared_ptr<Session> s, Guard g, int64_t id, QS
         QString where = QStringLiteral("The system collection of '%1'").arg(m_name);
         int64_t networkId = m_id;
         QString networkName = m_name;
-        return cached<ItemCollection>(QStringLiteral("systems/%1/").arg(m_id) + guardKey(sg), [&] {
+        return cached(ObjectKey(ObjectKey::Systems, m_id, sg), [&] {
             return std::make_shared<ItemCollection>(s, sg, QStringLiteral("systems"), m_id, where, 4,
                 [s, sg, where, networkId, networkName](const Variant &key) -> ObjectRef {
                     if (key.isString())
@@ -26,12 +26,8 @@ NetworkObject::NetworkObject(std::shared_ptr<Session> s, Guard g, int64_t id, QS
                     auto id = s->model().systemByNumber(networkId, n);
                     if (!id)
                         noItem(where, key);
-                    auto &slot = s->cache[QStringLiteral("system/%1/").arg(*id) + guardKey(sg)];
-                    if (auto existing = slot.lock())
-                        return existing;
-                    auto made = std::make_shared<SystemObject>(s, sg, *id, QStringLiteral("The system %1 of '%2'").arg(n).arg(networkName));
-                    slot = made;
-                    return made;
+                    return s->handOut(ObjectKey(ObjectKey::System, *id, sg),
+                                      [&] { return std::make_shared<SystemObject>(s, sg, *id, QStringLiteral("The system %1 of '%2'").arg(n).arg(networkName)); });
                 });
         });
     });
@@ -81,7 +77,7 @@ SystemObject::SystemObject(std::shared_ptr<Session> s, Guard g, int64_t id, QStr
         auto s = session();
         int64_t systemId = m_id;
         QString where = QStringLiteral("The subsystem collection");
-        return cached<ItemCollection>(QStringLiteral("subsystems/%1/").arg(m_id) + guardKey(sg), [&] {
+        return cached(ObjectKey(ObjectKey::Subsystems, m_id, sg), [&] {
             return std::make_shared<ItemCollection>(s, sg, QStringLiteral("subsystems"), m_id, where, 6,
                 [s, sg, systemId, where](const Variant &key) -> ObjectRef {
                     std::optional<int64_t> id;
@@ -134,7 +130,7 @@ SubsystemObject::SubsystemObject(std::shared_ptr<Session> s, Guard g, int64_t id
         auto s = session();
         Guard sg = guard();
         QString where = QStringLiteral("The device collection of '%1'").arg(path);
-        return cached<ItemCollection>(QStringLiteral("devices/%1/").arg(id) + guardKey(sg), [&] {
+        return cached(ObjectKey(ObjectKey::Devices, id, sg), [&] {
             return std::make_shared<ItemCollection>(s, sg, QStringLiteral("devices"), id, where, 8,
                 [s, sg, id, where, path](const Variant &key) -> ObjectRef {
                     std::optional<DeviceRow> row;
@@ -148,12 +144,8 @@ SubsystemObject::SubsystemObject(std::shared_ptr<Session> s, Guard g, int64_t id
                     }
                     if (!row)
                         noItem(where, key);
-                    auto &slot = s->cache[QStringLiteral("device/%1/").arg(row->id) + guardKey(sg)];
-                    if (auto existing = slot.lock())
-                        return existing;
-                    auto made = std::make_shared<DeviceObject>(s, sg, row->id, path + '/' + row->name);
-                    slot = made;
-                    return made;
+                    return s->handOut(ObjectKey(ObjectKey::Device, row->id, sg),
+                                      [&] { return std::make_shared<DeviceObject>(s, sg, row->id, path + '/' + row->name); });
                 },
                 [s, id] { return int32_t(s->model().devices(id).size()); });
         });

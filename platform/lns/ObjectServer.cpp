@@ -81,7 +81,7 @@ ObjectRef ObjectServer::networks()
 {
     auto s = session();
     Guard g{s->serverGen()};
-    return cached<ItemCollection>(QStringLiteral("networks/") + guardKey(g), [&] {
+    return cached(ObjectKey(ObjectKey::Networks, 0, g), [&] {
         return std::make_shared<ItemCollection>(s, g, QStringLiteral("networks"), 0, QStringLiteral("The network collection"), 5,
             [s, g](const Variant &key) -> ObjectRef {
                 QString name = key.isString() ? key.toString() : QString();
@@ -94,12 +94,7 @@ ObjectRef ObjectServer::networks()
                 auto id = name.isEmpty() ? std::nullopt : s->model().findNetwork(name);
                 if (!id)
                     noItem(QStringLiteral("The network collection"), key);
-                auto &slot = s->cache[QStringLiteral("network/%1/%2").arg(*id).arg(g.serverGen)];
-                if (auto existing = slot.lock())
-                    return existing;
-                auto made = std::make_shared<NetworkObject>(s, g, *id, name);
-                slot = made;
-                return made;
+                return s->handOut(ObjectKey(ObjectKey::Network, *id, g), [&] { return std::make_shared<NetworkObject>(s, g, *id, name); });
             },
             [s] { return int32_t(s->model().networkNames().size()); });
     });

@@ -286,12 +286,6 @@ LnsObject::LnsObject(std::shared_ptr<Session> session, Guard guard, QString kind
 {
 }
 
-QString LnsObject::guardKey(const Guard &g)
-{
-    // Made for every object a collection hands out: three numbers, without the cost of arg().
-    return QString::number(g.serverGen) + u'.' + QString::number(g.networkGen) + u'.' + QString::number(g.systemGen);
-}
-
 void LnsObject::prop(DispId id, const QString &name, Getter get, Setter put, Setter putRef)
 {
     addProperty(id, name.isEmpty() ? QStringLiteral("#%1").arg(id) : name, std::move(get), std::move(put), std::move(putRef));

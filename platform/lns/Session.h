@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <atomic>
+#include <compare>
 #include <deque>
 #include <functional>
 #include <map>
@@ -23,6 +24,20 @@ struct Guard {
     int64_t serverGen = 0;
     int64_t networkId = 0, networkGen = 0;
     int64_t systemId = 0, systemGen = 0;
+};
+
+// What an object handed out is known by: its kind, its row, and the generations of the server,
+// network and system it was handed out under (once one of them is closed, new objects are made).
+struct ObjectKey {
+    enum Kind : uint8_t { Networks, Network, Systems, System, Subsystems, Devices, Device, LonMarkObjects, LonMarkObject, Cps, Cp, Nvs, Nv };
+    ObjectKey(Kind k, int64_t row, const Guard &g)
+        : kind(k), id(row), serverGen(g.serverGen), networkGen(g.networkGen), systemGen(g.systemGen)
+    {
+    }
+    Kind kind;
+    int64_t id;
+    int64_t serverGen, networkGen, systemGen;
+    auto operator<=>(const ObjectKey &) const = default;
 };
 
 using UpdateHandler = std::function<void(int32_t tag, const QString &value, const ObjectRef &nv)>;
@@ -106,7 +121,19 @@ public:
     UpdateHandler handler;
     Monitor &monitor() { return *m_monitor; }
     // Objects handed out, so that one item asked for twice is the same object (its format stays).
-    std::map<QString, std::weak_ptr<Dispatch>> cache;
+    std::map<ObjectKey, std::weak_ptr<Dispatch>> cache;
+    // The object handed out for `key` while one is held, else the one `make` makes.
+    template <class F>
+    auto handOut(const ObjectKey &key, F &&make) -> decltype(make())
+    {
+        using Made = typename decltype(make())::element_type;
+        auto &slot = cache[key];
+        if (auto existing = std::dynamic_pointer_cast<Made>(slot.lock()))
+            return existing;
+        auto made = make();
+        slot = made;
+        return made;
+    }
 
 private:
     QString m_dbPath;
@@ -141,17 +168,11 @@ protected:
     void namedMethod(const QString &name, Method fn);
     NetworkModel &model() { return m_session->model(); }
     // The object of this session for `key`, made by `make` unless one is still held.
-    template <class T, class F>
-    std::shared_ptr<T> cached(const QString &key, F &&make)
+    template <class F>
+    auto cached(const ObjectKey &key, F &&make) -> decltype(make())
     {
-        auto &slot = m_session->cache[key];
-        if (auto existing = std::dynamic_pointer_cast<T>(slot.lock()))
-            return existing;
-        std::shared_ptr<T> made = make();
-        slot = made;
-        return made;
+        return m_session->handOut(key, std::forward<F>(make));
     }
-    static QString guardKey(const Guard &g);
 
     bool m_checkOpen = true;
     QString m_typeName;
