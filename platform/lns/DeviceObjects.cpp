@@ -84,8 +84,10 @@ LonMarkObject::LonMarkObject(std::shared_ptr<Session> s, Guard g, const ObjectRo
     prop(2, QStringLiteral("Name"), [name = row.name](Args &) { return Variant(name); });
     prop(22, QStringLiteral("Index"), [index = row.index](Args &) { return Variant(int32_t(index)); });
     prop(10, QStringLiteral("ConfigProperties"), [this, s, g, objectId, deviceId, path](Args &) -> Variant {
-        QString where = QStringLiteral("The CP collection of '%1'").arg(path);
-        return cached(ObjectKey(ObjectKey::Cps, objectId, g), [&] {
+        if (m_cps)
+            return Variant(m_cps);
+        m_cps = cached(ObjectKey(ObjectKey::Cps, objectId, g), [&] {
+            QString where = QStringLiteral("The CP collection of '%1'").arg(path);
             return std::make_shared<ItemCollection>(s, g, QStringLiteral("cps"), objectId, where, 4,
                 [s, g, objectId, deviceId, path, where](const Variant &key) -> ObjectRef {
                     std::optional<CpRow> row;
@@ -103,10 +105,13 @@ LonMarkObject::LonMarkObject(std::shared_ptr<Session> s, Guard g, const ObjectRo
                 },
                 [s, objectId] { return int32_t(s->model().cps(objectId).size()); });
         });
+        return Variant(m_cps);
     });
     prop(11, QStringLiteral("NetworkVariables"), [this, s, g, objectId, deviceId, path](Args &) -> Variant {
-        QString where = QStringLiteral("The NV collection of '%1'").arg(path);
-        return cached(ObjectKey(ObjectKey::Nvs, objectId, g), [&] {
+        if (m_nvs)
+            return Variant(m_nvs);
+        m_nvs = cached(ObjectKey(ObjectKey::Nvs, objectId, g), [&] {
+            QString where = QStringLiteral("The NV collection of '%1'").arg(path);
             return std::make_shared<ItemCollection>(s, g, QStringLiteral("nvs"), objectId, where, 4,
                 [s, g, objectId, deviceId, path, where](const Variant &key) -> ObjectRef {
                     std::optional<NvRow> row;
@@ -124,6 +129,7 @@ LonMarkObject::LonMarkObject(std::shared_ptr<Session> s, Guard g, const ObjectRo
                 },
                 [s, objectId] { return int32_t(s->model().nvs(objectId).size()); });
         });
+        return Variant(m_nvs);
     });
 }
 

@@ -6,6 +6,8 @@
 // table in its constructor; the member numbers are those the plug-ins and libraries call.
 namespace qor::lns {
 
+class ItemCollection;
+
 class NetworkObject : public LnsObject {
 public:
     NetworkObject(std::shared_ptr<Session> s, Guard g, int64_t id, QString name);
@@ -38,6 +40,11 @@ private:
 class LonMarkObject : public LnsObject {
 public:
     LonMarkObject(std::shared_ptr<Session> s, Guard g, const ObjectRow &row, int64_t deviceId, QString path);
+
+private:
+    // Its CP and NV collections, kept once asked for: a walk over the CPs asks for the collection
+    // once for every CP.
+    std::shared_ptr<ItemCollection> m_cps, m_nvs;
 };
 
 // The device must be reachable for what reads or writes the device itself.
