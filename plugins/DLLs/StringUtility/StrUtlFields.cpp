@@ -39,13 +39,10 @@ QString fieldFromBack(const QStringList &fields, int position)
 } // namespace qor::strutl
 
 namespace {
-// The fields and position of a field request, with the corrections written back to the caller.
-struct FieldRequest {
-    QStringList fields;
-    int16_t position;
-};
-
-FieldRequest fieldRequest(const QString &text, int16_t *position, QString *separator)
+// The field a field request asks for, counted from the front or from the back, with the position
+// and separator corrected and written back to the caller. The same field as fieldsOf() gives, but
+// only it is cut out: programs ask for one field of the same values again and again.
+QString requestedField(const QString &text, int16_t *position, QString *separator, bool fromBack)
 {
     int16_t pos = position && *position >= 1 ? *position : int16_t(1);
     QString sep = separator && !separator->isEmpty() ? *separator : QStringLiteral(":");
@@ -53,7 +50,31 @@ FieldRequest fieldRequest(const QString &text, int16_t *position, QString *separ
         *position = pos;
     if (separator)
         *separator = sep;
-    return {fieldsOf(text, sep), pos};
+    checkLength(text);
+    if (sep.size() != 1)
+        return pos == 1 ? text : QString();
+    const QChar cut = sep.at(0);
+    if (!fromBack) {
+        qsizetype begin = 0;
+        for (int n = 1; n < pos; ++n) {
+            const qsizetype at = text.indexOf(cut, begin);
+            if (at < 0)
+                return QString();
+            begin = at + 1;
+        }
+        const qsizetype at = text.indexOf(cut, begin);
+        return text.sliced(begin, (at < 0 ? text.size() : at) - begin);
+    }
+    // The separator before `end`, or -1 (lastIndexOf() would take -1 as "from the end").
+    auto before = [&](qsizetype end) { return end == 0 ? qsizetype(-1) : text.lastIndexOf(cut, end - 1); };
+    qsizetype end = text.size();
+    for (int n = 1; n < pos; ++n) {
+        end = before(end);
+        if (end < 0)
+            return QString();
+    }
+    const qsizetype at = before(end);
+    return text.sliced(at + 1, end - at - 1);
 }
 
 QString fill(const QString &text, const QString &character, int16_t length, bool inFront)
@@ -75,14 +96,12 @@ bool StrUtl::isMissing(const QString &text)
 
 QString StrUtl::QorGetString(QString &Text, int16_t *Position, QString *Separator)
 {
-    FieldRequest r = fieldRequest(Text, Position, Separator);
-    return fieldFromFront(r.fields, r.position);
+    return requestedField(Text, Position, Separator, false);
 }
 
 QString StrUtl::QorGetStringFromBack(QString &Text, int16_t *Position, QString *Separator)
 {
-    FieldRequest r = fieldRequest(Text, Position, Separator);
-    return fieldFromBack(r.fields, r.position);
+    return requestedField(Text, Position, Separator, true);
 }
 
 QString StrUtl::QorLeftFill(const QString &Text, const QString &Character, int16_t Length)

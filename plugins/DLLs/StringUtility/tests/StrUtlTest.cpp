@@ -88,6 +88,10 @@ TEST_F(StrUtlTest, GetStringPicksFieldsFromTheFrontAndTheBack)
         {"abc", 1, "::", "abc", "abc"},
         {"abc", 2, "::", "", ""},
         {"", 1, ":", "", ""},
+        {"", 2, ":", "", ""},
+        {":", 2, ":", "", ""},
+        {"a:b", 3, ":", "", ""},
+        {"a:b:", 1, ":", "a", ""},
         {"aXbxc", 2, "x", "c", "aXb"},
         {"C:\\dir\\file.ext", 1, ".", "C:\\dir\\file", "ext"},
     };
