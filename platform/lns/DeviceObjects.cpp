@@ -28,9 +28,9 @@ DeviceObject::DeviceObject(std::shared_ptr<Session> s, Guard g, int64_t id, QStr
         int64_t deviceId = m_id;
         QString path = label();
         auto holder = std::make_shared<HolderObject>(s, g, QStringLiteral("device-interface"), m_id, path);
-        holder->addNamed(QStringLiteral("LonMarkObjects"), [this, s, g, deviceId, path](Args &) -> Variant {
+        holder->addNamed(QStringLiteral("LonMarkObjects"), [s, g, deviceId, path](Args &) -> Variant {
             QString where = QStringLiteral("The LonMark-object collection of '%1'").arg(path);
-            return cached(ObjectKey(ObjectKey::LonMarkObjects, deviceId, g), [&] {
+            return s->handOut(ObjectKey(ObjectKey::LonMarkObjects, deviceId, g), [&] {
                 return std::make_shared<ItemCollection>(s, g, QStringLiteral("lonmark-objects"), deviceId, where, 4,
                     [s, g, deviceId, path, where](const Variant &key) -> ObjectRef {
                         std::optional<ObjectRow> found;
@@ -86,7 +86,7 @@ LonMarkObject::LonMarkObject(std::shared_ptr<Session> s, Guard g, const ObjectRo
     prop(10, QStringLiteral("ConfigProperties"), [this, s, g, objectId, deviceId, path](Args &) -> Variant {
         if (m_cps)
             return Variant(m_cps);
-        m_cps = cached(ObjectKey(ObjectKey::Cps, objectId, g), [&] {
+        m_cps = s->handOut(ObjectKey(ObjectKey::Cps, objectId, g), [&] {
             QString where = QStringLiteral("The CP collection of '%1'").arg(path);
             return std::make_shared<ItemCollection>(s, g, QStringLiteral("cps"), objectId, where, 4,
                 [s, g, objectId, deviceId, path, where](const Variant &key) -> ObjectRef {
@@ -110,7 +110,7 @@ LonMarkObject::LonMarkObject(std::shared_ptr<Session> s, Guard g, const ObjectRo
     prop(11, QStringLiteral("NetworkVariables"), [this, s, g, objectId, deviceId, path](Args &) -> Variant {
         if (m_nvs)
             return Variant(m_nvs);
-        m_nvs = cached(ObjectKey(ObjectKey::Nvs, objectId, g), [&] {
+        m_nvs = s->handOut(ObjectKey(ObjectKey::Nvs, objectId, g), [&] {
             QString where = QStringLiteral("The NV collection of '%1'").arg(path);
             return std::make_shared<ItemCollection>(s, g, QStringLiteral("nvs"), objectId, where, 4,
                 [s, g, objectId, deviceId, path, where](const Variant &key) -> ObjectRef {

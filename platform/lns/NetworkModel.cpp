@@ -18,8 +18,6 @@ QString processName()
     return name;
 }
 
-[[noreturn]] void missing(const QString &what) { raiseLns(LnsErr::ItemNotFound, what); }
-
 CpRow readCp(Statement &s)
 {
     return CpRow{s.intAt(0), s.intAt(1), int(s.intAt(2)), s.textAt(3), int(s.intAt(4)), int(s.intAt(5)), s.blobAt(6)};
@@ -37,6 +35,8 @@ DeviceRow readDevice(Statement &s)
 #define NV_COLUMNS "id, object_id, idx, name, size, direction, raw, seq, tag_hint"
 #define DEVICE_COLUMNS "id, subsystem_id, template_id, name, state, reachable"
 } // namespace
+
+void NetworkModel::raiseMissing(const QString &what) { raiseLns(LnsErr::ItemNotFound, what); }
 
 int64_t NetworkModel::createNetwork(const QString &name, const QString &systemName, const QStringList &subsystemPaths)
 {
@@ -210,12 +210,8 @@ std::optional<DeviceRow> NetworkModel::findDevice(int64_t subsystemId, const QSt
 DeviceRow NetworkModel::device(int64_t id)
 {
     return snapshotRow(m_deviceRows, id, [&] {
-        std::optional<DeviceRow> row;
-        firstRow(m_db.prepare("SELECT " DEVICE_COLUMNS " FROM device WHERE id = ?1").bind(1, id),
-                 [&](Statement &s) { row = readDevice(s); });
-        if (!row)
-            missing(QStringLiteral("The device no longer exists in the network database."));
-        return *row;
+        return requiredRow<DeviceRow>(m_db.prepare("SELECT " DEVICE_COLUMNS " FROM device WHERE id = ?1").bind(1, id), readDevice,
+                                      QStringLiteral("The device no longer exists in the network database."));
     });
 }
 
@@ -276,21 +272,15 @@ std::optional<NvRow> NetworkModel::nvByIndex(int64_t objectId, int index)
 CpRow NetworkModel::cp(int64_t id)
 {
     return snapshotRow(m_cpRows, id, [&] {
-        std::optional<CpRow> row;
-        firstRow(m_db.prepare("SELECT " CP_COLUMNS " FROM cp WHERE id = ?1").bind(1, id), [&](Statement &s) { row = readCp(s); });
-        if (!row)
-            missing(QStringLiteral("The configuration property no longer exists in the network database."));
-        return *row;
+        return requiredRow<CpRow>(m_db.prepare("SELECT " CP_COLUMNS " FROM cp WHERE id = ?1").bind(1, id), readCp,
+                                  QStringLiteral("The configuration property no longer exists in the network database."));
     });
 }
 
 NvRow NetworkModel::nv(int64_t id)
 {
-    std::optional<NvRow> row;
-    firstRow(m_db.prepare("SELECT " NV_COLUMNS " FROM nv WHERE id = ?1").bind(1, id), [&](Statement &s) { row = readNv(s); });
-    if (!row)
-        missing(QStringLiteral("The network variable no longer exists in the network database."));
-    return *row;
+    return requiredRow<NvRow>(m_db.prepare("SELECT " NV_COLUMNS " FROM nv WHERE id = ?1").bind(1, id), readNv,
+                              QStringLiteral("The network variable no longer exists in the network database."));
 }
 
 void NetworkModel::setCpRaw(int64_t cpId, const QByteArray &raw, const QString &who, const QString &kind)

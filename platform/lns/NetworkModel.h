@@ -164,6 +164,18 @@ public:
 private:
     int32_t takeFault(const NetworkDb::ChangeStamp &stamp, const QString &kind, int64_t objectId, const QString &member,
                       const QString &access);
+    // The one row `s` gives, read by `read`; without one, the item-not-found error naming `missing`.
+    template <class Row, class Read>
+    static Row requiredRow(Statement &s, Read read, const QString &missing)
+    {
+        std::optional<Row> row;
+        firstRow(s, [&](Statement &st) { row = read(st); });
+        if (!row)
+            raiseMissing(missing);
+        return *row;
+    }
+    [[noreturn]] static void raiseMissing(const QString &what);
+
     // Rows by id as the shared snapshot they were read in holds them (NetworkDb::sharedSnapshot):
     // a walk over a device's CPs asks for the same CP and device rows several times each.
     template <class Row>

@@ -17,7 +17,7 @@ NetworkObject::NetworkObject(std::shared_ptr<Session> s, Guard g, int64_t id, QS
         QString where = QStringLiteral("The system collection of '%1'").arg(m_name);
         int64_t networkId = m_id;
         QString networkName = m_name;
-        return cached(ObjectKey(ObjectKey::Systems, m_id, sg), [&] {
+        return s->handOut(ObjectKey(ObjectKey::Systems, m_id, sg), [&] {
             return std::make_shared<ItemCollection>(s, sg, QStringLiteral("systems"), m_id, where, 4,
                 [s, sg, where, networkId, networkName](const Variant &key) -> ObjectRef {
                     if (key.isString())
@@ -77,7 +77,7 @@ SystemObject::SystemObject(std::shared_ptr<Session> s, Guard g, int64_t id, QStr
         auto s = session();
         int64_t systemId = m_id;
         QString where = QStringLiteral("The subsystem collection");
-        return cached(ObjectKey(ObjectKey::Subsystems, m_id, sg), [&] {
+        return s->handOut(ObjectKey(ObjectKey::Subsystems, m_id, sg), [&] {
             return std::make_shared<ItemCollection>(s, sg, QStringLiteral("subsystems"), m_id, where, 6,
                 [s, sg, systemId, where](const Variant &key) -> ObjectRef {
                     std::optional<int64_t> id;
@@ -130,7 +130,7 @@ SubsystemObject::SubsystemObject(std::shared_ptr<Session> s, Guard g, int64_t id
         auto s = session();
         Guard sg = guard();
         QString where = QStringLiteral("The device collection of '%1'").arg(path);
-        return cached(ObjectKey(ObjectKey::Devices, id, sg), [&] {
+        return s->handOut(ObjectKey(ObjectKey::Devices, id, sg), [&] {
             return std::make_shared<ItemCollection>(s, sg, QStringLiteral("devices"), id, where, 8,
                 [s, sg, id, where, path](const Variant &key) -> ObjectRef {
                     std::optional<DeviceRow> row;

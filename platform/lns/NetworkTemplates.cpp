@@ -49,12 +49,8 @@ std::optional<TemplateRow> NetworkModel::findTemplate(int64_t systemId, const QS
 TemplateRow NetworkModel::templateRow(int64_t id)
 {
     return snapshotRow(m_templateRows, id, [&] {
-        std::optional<TemplateRow> row;
-        firstRow(m_db.prepare("SELECT " TEMPLATE_COLUMNS " FROM template WHERE id = ?1").bind(1, id),
-                 [&](Statement &s) { row = readTemplate(s); });
-        if (!row)
-            raiseLns(LnsErr::ItemNotFound, QStringLiteral("The device template no longer exists in the network database."));
-        return *row;
+        return requiredRow<TemplateRow>(m_db.prepare("SELECT " TEMPLATE_COLUMNS " FROM template WHERE id = ?1").bind(1, id), readTemplate,
+                                        QStringLiteral("The device template no longer exists in the network database."));
     });
 }
 
@@ -131,12 +127,8 @@ std::optional<ComponentAppRow> NetworkModel::findComponentApp(int64_t tobjectId,
 
 ComponentAppRow NetworkModel::componentApp(int64_t id)
 {
-    std::optional<ComponentAppRow> row;
-    firstRow(m_db.prepare("SELECT " APP_COLUMNS " FROM component_app WHERE id = ?1").bind(1, id),
-             [&](Statement &s) { row = readApp(s); });
-    if (!row)
-        raiseLns(LnsErr::ItemNotFound, QStringLiteral("The component application no longer exists in the network database."));
-    return *row;
+    return requiredRow<ComponentAppRow>(m_db.prepare("SELECT " APP_COLUMNS " FROM component_app WHERE id = ?1").bind(1, id), readApp,
+                                        QStringLiteral("The component application no longer exists in the network database."));
 }
 
 int64_t NetworkModel::addComponentApp(int64_t tobjectId, const QString &name, const QString &progId, int objectClass)

@@ -81,7 +81,7 @@ ObjectRef ObjectServer::networks()
 {
     auto s = session();
     Guard g{s->serverGen()};
-    return cached(ObjectKey(ObjectKey::Networks, 0, g), [&] {
+    return s->handOut(ObjectKey(ObjectKey::Networks, 0, g), [&] {
         return std::make_shared<ItemCollection>(s, g, QStringLiteral("networks"), 0, QStringLiteral("The network collection"), 5,
             [s, g](const Variant &key) -> ObjectRef {
                 QString name = key.isString() ? key.toString() : QString();

@@ -167,12 +167,6 @@ protected:
     void namedProp(const QString &name, Getter get, Setter put = {});
     void namedMethod(const QString &name, Method fn);
     NetworkModel &model() { return m_session->model(); }
-    // The object of this session for `key`, made by `make` unless one is still held.
-    template <class F>
-    auto cached(const ObjectKey &key, F &&make) -> decltype(make())
-    {
-        return m_session->handOut(key, std::forward<F>(make));
-    }
 
     bool m_checkOpen = true;
     QString m_typeName;
