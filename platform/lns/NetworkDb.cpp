@@ -9,12 +9,57 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
+#include <atomic>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace qor::lns {
 
 namespace {
 constexpr int kBusyTimeoutMs = 5000;
+
+// A database with a write-ahead log keeps an index of the log in memory shared by every
+// connection, in every process. Its head (two copies of 48 bytes: the second written first, the
+// first after it) is rewritten by every commit before the commit returns; readers learn of commits
+// from it. The layout is fixed by the index's version number, which every process sharing the
+// database must agree on.
+constexpr int kLogIndexRegion = 32768;
+constexpr uint32_t kLogIndexVersion = 3007000;
+constexpr int kLogHeadWords = std::tuple_size_v<LogHead>;
+constexpr int kLogHeadInitByte = 12; // nonzero once the head was built
+
+// The first region of the index, as this connection maps it already (nothing is mapped anew);
+// null when it cannot be had.
+const volatile uint32_t *mappedLogIndex(sqlite3 *db)
+{
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods
+        || file->pMethods->iVersion < 2 || !file->pMethods->xShmMap)
+        return nullptr;
+    volatile void *region = nullptr;
+    if (file->pMethods->xShmMap(file, 0, kLogIndexRegion, 0, &region) != SQLITE_OK)
+        return nullptr;
+    return static_cast<const volatile uint32_t *>(region);
+}
+
+// The head as it stands; nothing while a commit is writing it, or when it is not of the known
+// layout.
+std::optional<LogHead> logHead(const volatile uint32_t *index)
+{
+    if (!index)
+        return std::nullopt;
+    LogHead first, second;
+    for (int i = 0; i < kLogHeadWords; ++i)
+        first[i] = index[i];
+    std::atomic_thread_fence(std::memory_order_acquire);
+    for (int i = 0; i < kLogHeadWords; ++i)
+        second[i] = index[kLogHeadWords + i];
+    unsigned char bytes[sizeof first];
+    std::memcpy(bytes, first.data(), sizeof bytes);
+    if (first != second || first[0] != kLogIndexVersion || bytes[kLogHeadInitByte] == 0)
+        return std::nullopt;
+    return first;
+}
 
 // The schema: one statement per entry, run in order when a database is created.
 const char *const kSchema[] = {
@@ -188,8 +233,10 @@ NetworkDb::NetworkDb(const QString &path, OpenMode mode) : m_path(path)
             checkSchema();
             wal = useWal();
         }
-        if (wal)
+        if (wal) {
             m_walWatch = std::make_unique<WalWatch>(path + QStringLiteral("-wal"));
+            m_logIndex = mappedLogIndex(m_db);
+        }
         prepare("PRAGMA foreign_keys=ON").run();
         prepare("PRAGMA synchronous=NORMAL").run();
     } catch (...) {
@@ -291,7 +338,18 @@ int64_t NetworkDb::dataVersion()
 
 NetworkDb::ChangeStamp NetworkDb::changeStamp()
 {
-    return {m_walWatch ? m_walWatch->generation() : ++m_unwatchedChanges, sqlite3_total_changes64(m_db)};
+    const int64_t own = sqlite3_total_changes64(m_db);
+    if (!m_walWatch)
+        return {++m_unwatchedChanges, own};
+    // While the head of the log's index is as it was at the last look, nothing was committed
+    // since, and the watch (a system call at every question) need not be asked.
+    const auto head = logHead(m_logIndex);
+    if (head && head == m_logHead)
+        return {m_logGeneration, own};
+    m_logGeneration = m_walWatch->generation();
+    // A watch that lost the log answers "changed" every time; so does this then.
+    m_logHead = head && m_walWatch->valid() ? head : std::nullopt;
+    return {m_logGeneration, own};
 }
 
 bool NetworkDb::useWal()

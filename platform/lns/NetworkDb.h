@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QObject;
 
@@ -15,6 +17,9 @@ struct sqlite3_stmt;
 namespace qor::lns {
 
 class WalWatch;
+
+// The head of a write-ahead log's shared index (one of its two copies), as compared.
+using LogHead = std::array<uint32_t, 12>;
 
 // One prepared statement with bound parameters. Every statement of the network database goes
 // through this class: no SQL text is ever built from values.
@@ -96,7 +101,8 @@ public:
     // Changes by other connections since the last call move this number (PRAGMA data_version).
     int64_t dataVersion();
     // Moves whenever the database may have changed, through this connection or any other, in
-    // this process or another; cheap enough to ask before every read of something kept.
+    // this process or another; cheap enough to ask before every read of something kept (while
+    // nothing was committed, asking costs no system call).
     struct ChangeStamp {
         uint64_t log = 0;
         int64_t own = 0;
@@ -154,6 +160,11 @@ private:
     std::map<const char *, std::unique_ptr<Statement>> m_statements;
     std::unique_ptr<WalWatch> m_walWatch;
     uint64_t m_unwatchedChanges = 0;
+    // The head of the log's shared index as this connection maps it (null when it cannot be had),
+    // the head as last seen there, and the watch's generation then.
+    const volatile uint32_t *m_logIndex = nullptr;
+    std::optional<LogHead> m_logHead;
+    uint64_t m_logGeneration = 0;
     bool m_readShared = false;
     uint64_t m_sharedReads = 0; // shared reads begun
     ChangeStamp m_sharedSince;

@@ -3,6 +3,8 @@
 #include "lns/WalWatch.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
 
 using namespace lnstest;
 
@@ -50,4 +52,38 @@ TEST_F(WalWatchTest, WithoutALogEveryQuestionAnswersChanged)
     WalWatch watch(dir.filePath("missing.qlns-wal"));
     EXPECT_FALSE(watch.valid());
     EXPECT_NE(watch.generation(), watch.generation());
+}
+
+// A connection learns of commits from the log's shared index without asking the kernel; the
+// stamp still moves with every commit, of another process too, and also when the log was started
+// over and has grown back to the very length it had at the last look.
+TEST_F(WalWatchTest, TheChangeStampMovesWithEveryCommitOfAnyProcess)
+{
+    NetworkDb other(dbPath, NetworkDb::OpenMode::Existing);
+    const auto first = other.changeStamp();
+    model->findNetwork("Net");
+    EXPECT_EQ(other.changeStamp(), first);
+
+    const QString tool = QCoreApplication::applicationDirPath() + "/qor-nettool";
+    ASSERT_TRUE(QFile::exists(tool)) << "qor-nettool is not built beside the tests";
+    QProcess p;
+    p.start(tool, {"nv-tag", "--db", dbPath, "Net/Building/Dev1/LampActuator/nvoLampState", "12"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    ASSERT_EQ(p.exitCode(), 0);
+    const auto second = other.changeStamp();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(other.changeStamp(), second);
+
+    auto startLogOver = [&] { firstRow(db->prepare("PRAGMA wal_checkpoint(TRUNCATE)"), [](Statement &) {}); };
+    const QString log = dbPath + "-wal";
+    model->setSetting("a", "0");
+    startLogOver();
+    model->setSetting("a", "1");
+    const qint64 length = QFileInfo(log).size();
+    const auto third = other.changeStamp();
+    EXPECT_NE(third, second);
+    startLogOver();
+    model->setSetting("a", "2");
+    ASSERT_EQ(QFileInfo(log).size(), length);
+    EXPECT_NE(other.changeStamp(), third);
 }
