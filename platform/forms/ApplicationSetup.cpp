@@ -81,6 +81,12 @@ public:
 };
 } // namespace
 
+void drawThroughTheDisplayConnection()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 void installApplicationStyle()
 {
     // The proxy takes the application's style over, so setting the proxy does not delete it.

@@ -1,9 +1,18 @@
 #pragma once
 
-// How a program that shows forms sets Qt up once its application object exists: two defaults of
-// Qt that cost a form's start more than they give it.
+// How a program that shows forms sets Qt up: defaults of Qt that cost a form more than they give it.
 namespace qor::forms {
 
+// Called before the application object is made. On an X display Qt hands a window's new pixels
+// to the server through shared memory, and asks the server for a reply after each hand-over, so
+// as not to paint into memory the server still reads: a round trip to the server for every paint.
+// A form paints often and little (the progress bar at every step of a transfer, at once), so
+// copying the few changed pixels through the display connection costs less than the waits. The
+// pixels are the same; a setting the user made stands.
+void drawThroughTheDisplayConnection();
+
+// The others are called once the application object exists.
+//
 // Wraps the application's style so that the icon of a menu bar's overflow button is read from its
 // file only when it is first drawn or measured. Every menu bar asks the style for that icon when
 // it is made, and reading the icon's file asks each image format plug-in installed whether it

@@ -103,6 +103,7 @@ void installOwnServiceFile()
 int runPlugInProgram(int argc, char **argv, PlugInSettings settings, std::shared_ptr<MainDialogHooks> hooks)
 {
     forms::prepareFontsInBackground();
+    forms::drawThroughTheDisplayConnection();
     QApplication app(argc, argv);
     forms::installApplicationStyle();
     forms::paintFillsOnOneWorker();
