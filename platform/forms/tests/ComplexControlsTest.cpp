@@ -126,12 +126,14 @@ TEST_F(FormsTest, AProgressBarOverAPictureShowsABorderRingAroundItsShareFilledAt
         bar.put("FillColor", Variant(int32_t(0xFF0000)));  // blue
         bar.put("BackColor", Variant(int32_t(0x00FF00)));  // green
         const QRgb border = bar.widget()->palette().color(QPalette::Dark).rgb();
-        for (int16_t value : {0, 37, 100, 5}) {
+        // Up, down, past both ends (drawn clamped) and back: each new value repaints only what it
+        // changes, so what is on the screen must still be the whole bar at that value.
+        for (int16_t value : {0, 37, 100, 5, 120, 64, -7, 38}) {
             bar.put("Value", Variant(value));
             doEvents();
             const QImage shown = screen(bar.widget());
             ASSERT_EQ(shown.size(), bar.widget()->size()) << name;
-            const int w = shown.width(), h = shown.height(), filled = int((w - 2) * (value / 100.0));
+            const int w = shown.width(), h = shown.height(), filled = int((w - 2) * (std::clamp<int>(value, 0, 100) / 100.0));
             // The outer ring is the border; inside it the bar's share from the left is the fill. A
             // bar too small for a ring shows one of its colours.
             auto expected = [&](int x, int y) {
