@@ -10,7 +10,6 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <atomic>
-#include <cstring>
 #include <sqlite3.h>
 
 namespace qor::lns {
@@ -54,8 +53,7 @@ std::optional<LogHead> logHead(const volatile uint32_t *index)
     std::atomic_thread_fence(std::memory_order_acquire);
     for (int i = 0; i < kLogHeadWords; ++i)
         second[i] = index[kLogHeadWords + i];
-    unsigned char bytes[sizeof first];
-    std::memcpy(bytes, first.data(), sizeof bytes);
+    const auto *bytes = reinterpret_cast<const unsigned char *>(first.data());
     if (first != second || first[0] != kLogIndexVersion || bytes[kLogHeadInitByte] == 0)
         return std::nullopt;
     return first;

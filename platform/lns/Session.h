@@ -120,14 +120,13 @@ public:
     void observe(const std::function<QString()> &line);
     UpdateHandler handler;
     Monitor &monitor() { return *m_monitor; }
-    // Objects handed out, so that one item asked for twice is the same object (its format stays).
-    std::map<ObjectKey, std::weak_ptr<Dispatch>> cache;
-    // The object handed out for `key` while one is held, else the one `make` makes.
+    // The object handed out for `key` while one is held, else the one `make` makes: one item
+    // asked for twice is the same object (its format stays).
     template <class F>
     auto handOut(const ObjectKey &key, F &&make) -> decltype(make())
     {
         using Made = typename decltype(make())::element_type;
-        auto &slot = cache[key];
+        auto &slot = m_handedOut[key];
         if (auto existing = std::dynamic_pointer_cast<Made>(slot.lock()))
             return existing;
         auto made = make();
@@ -136,6 +135,7 @@ public:
     }
 
 private:
+    std::map<ObjectKey, std::weak_ptr<Dispatch>> m_handedOut;
     QString m_dbPath;
     std::unique_ptr<NetworkDb> m_db;
     std::unique_ptr<NetworkModel> m_model;

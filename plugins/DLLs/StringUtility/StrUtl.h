@@ -43,6 +43,9 @@ QStringList fieldsOf(const QString &text, const QString &separator);
 // Field `position` counted from the front or from the back; "" where there is none.
 QString fieldFromFront(const QStringList &fields, int position);
 QString fieldFromBack(const QStringList &fields, int position);
+// The one field fieldFromFront() or fieldFromBack() would pick of fieldsOf(text, separator), cut
+// out alone: a caller that wants one field of a long text does not split all of it.
+QString fieldOf(const QString &text, const QString &separator, int position, bool fromBack);
 
 inline const QString kTab = QStringLiteral("\t");
 

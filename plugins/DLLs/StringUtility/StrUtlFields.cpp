@@ -5,6 +5,8 @@
 
 #include "automation/ClassRegistry.h"
 
+#include <optional>
+
 using namespace qor;
 using namespace qor::strutl;
 
@@ -18,12 +20,21 @@ void checkLength(const QString &text)
         raiseError(ErrNo::Overflow);
 }
 
+namespace {
+// The character a separator cuts at; one of any other length does not cut.
+std::optional<QChar> cutAt(const QString &separator)
+{
+    return separator.size() == 1 ? std::optional<QChar>(separator.at(0)) : std::nullopt;
+}
+} // namespace
+
 QStringList fieldsOf(const QString &text, const QString &separator)
 {
     checkLength(text);
-    if (separator.size() != 1)
+    const std::optional<QChar> cut = cutAt(separator);
+    if (!cut)
         return {text};
-    return text.split(separator.at(0), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    return text.split(*cut, Qt::KeepEmptyParts, Qt::CaseSensitive);
 }
 
 QString fieldFromFront(const QStringList &fields, int position)
@@ -36,12 +47,41 @@ QString fieldFromBack(const QStringList &fields, int position)
     return position >= 1 && position <= fields.size() ? fields.at(fields.size() - position) : QString();
 }
 
+QString fieldOf(const QString &text, const QString &separator, int position, bool fromBack)
+{
+    checkLength(text);
+    const std::optional<QChar> cut = cutAt(separator);
+    if (!cut)
+        return fieldFromFront({text}, position);
+    if (!fromBack) {
+        qsizetype begin = 0;
+        for (int n = 1; n < position; ++n) {
+            const qsizetype at = text.indexOf(*cut, begin);
+            if (at < 0)
+                return QString();
+            begin = at + 1;
+        }
+        const qsizetype at = text.indexOf(*cut, begin);
+        return text.sliced(begin, (at < 0 ? text.size() : at) - begin);
+    }
+    // The separator before `end`, or -1 (lastIndexOf() would take -1 as "from the end").
+    auto before = [&](qsizetype end) { return end == 0 ? qsizetype(-1) : text.lastIndexOf(*cut, end - 1); };
+    qsizetype end = text.size();
+    for (int n = 1; n < position; ++n) {
+        end = before(end);
+        if (end < 0)
+            return QString();
+    }
+    const qsizetype at = before(end);
+    return text.sliced(at + 1, end - at - 1);
+}
+
 } // namespace qor::strutl
 
 namespace {
 // The field a field request asks for, counted from the front or from the back, with the position
-// and separator corrected and written back to the caller. The same field as fieldsOf() gives, but
-// only it is cut out: programs ask for one field of the same values again and again.
+// and separator corrected and written back to the caller. Programs ask for one field of the same
+// values again and again: only it is cut out.
 QString requestedField(const QString &text, int16_t *position, QString *separator, bool fromBack)
 {
     int16_t pos = position && *position >= 1 ? *position : int16_t(1);
@@ -50,31 +90,7 @@ QString requestedField(const QString &text, int16_t *position, QString *separato
         *position = pos;
     if (separator)
         *separator = sep;
-    checkLength(text);
-    if (sep.size() != 1)
-        return pos == 1 ? text : QString();
-    const QChar cut = sep.at(0);
-    if (!fromBack) {
-        qsizetype begin = 0;
-        for (int n = 1; n < pos; ++n) {
-            const qsizetype at = text.indexOf(cut, begin);
-            if (at < 0)
-                return QString();
-            begin = at + 1;
-        }
-        const qsizetype at = text.indexOf(cut, begin);
-        return text.sliced(begin, (at < 0 ? text.size() : at) - begin);
-    }
-    // The separator before `end`, or -1 (lastIndexOf() would take -1 as "from the end").
-    auto before = [&](qsizetype end) { return end == 0 ? qsizetype(-1) : text.lastIndexOf(cut, end - 1); };
-    qsizetype end = text.size();
-    for (int n = 1; n < pos; ++n) {
-        end = before(end);
-        if (end < 0)
-            return QString();
-    }
-    const qsizetype at = before(end);
-    return text.sliced(at + 1, end - at - 1);
+    return fieldOf(text, sep, pos, fromBack);
 }
 
 QString fill(const QString &text, const QString &character, int16_t length, bool inFront)
