@@ -375,28 +375,27 @@ std::vector<FaultRow> NetworkModel::faults()
     return out;
 }
 
-int32_t NetworkModel::beginMemberCall(const QString &kind, int64_t objectId, const QString &member, const QString &access)
+bool NetworkModel::beginMemberCall()
 {
     const NetworkDb::ChangeStamp stamp = m_db.changeStamp();
     m_db.shareReadsUntilIdle(stamp);
-    return takeFault(stamp, kind, objectId, member, access);
+    return faultsArmed(stamp);
 }
 
-int32_t NetworkModel::takeFault(const QString &kind, int64_t objectId, const QString &member, const QString &access)
+bool NetworkModel::faultsArmed(const NetworkDb::ChangeStamp &stamp)
 {
-    return takeFault(m_db.changeStamp(), kind, objectId, member, access);
-}
-
-int32_t NetworkModel::takeFault(const NetworkDb::ChangeStamp &stamp, const QString &kind, int64_t objectId, const QString &member,
-                                const QString &access)
-{
-    // Whether any fault is armed is read again only after the database may have changed: most
-    // programs never meet one, and every member call asks.
+    // Read again only after the database may have changed: most programs never meet a fault, and
+    // every member call asks.
     if (!m_faultsStamp || *m_faultsStamp != stamp) {
         m_faultsArmed = firstRow(m_db.prepare("SELECT 1 FROM fault LIMIT 1"), [](Statement &) {});
         m_faultsStamp = stamp;
     }
-    if (!m_faultsArmed)
+    return m_faultsArmed;
+}
+
+int32_t NetworkModel::takeFault(const QString &kind, int64_t objectId, const QString &member, const QString &access)
+{
+    if (!faultsArmed(m_db.changeStamp()))
         return 0;
     Statement &any = m_db.prepare("SELECT 1 FROM fault WHERE kind = ?1 AND member = ?2 LIMIT 1").bind(1, kind).bind(2, member);
     if (!firstRow(any, [](Statement &) {}))

@@ -154,16 +154,17 @@ public:
     // The error to raise for this access, consuming one count of a limited fault; 0 for none.
     int32_t takeFault(const QString &kind, int64_t objectId, const QString &member, const QString &access);
     // The start of a member call of the object model: the reads from here on share one snapshot
-    // (NetworkDb::shareReadsUntilIdle), and the fault for this access is taken as by takeFault.
-    int32_t beginMemberCall(const QString &kind, int64_t objectId, const QString &member, const QString &access);
+    // (NetworkDb::shareReadsUntilIdle). True when some fault is armed; the caller then takes the
+    // one for its access with takeFault (naming the member costs more than the call itself).
+    bool beginMemberCall();
 
     // Settings kept in the database.
     QString setting(const QString &key, const QString &fallback = {});
     void setSetting(const QString &key, const QString &value);
 
 private:
-    int32_t takeFault(const NetworkDb::ChangeStamp &stamp, const QString &kind, int64_t objectId, const QString &member,
-                      const QString &access);
+    // Whether any fault is armed, as the database stood at `stamp`.
+    bool faultsArmed(const NetworkDb::ChangeStamp &stamp);
     // The one row `s` gives, read by `read`; without one, the item-not-found error naming `missing`.
     template <class Row, class Read>
     static Row requiredRow(Statement &s, Read read, const QString &missing)

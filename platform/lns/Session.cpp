@@ -330,20 +330,21 @@ Variant LnsObject::invoke(DispId id, InvokeKind kind, Args &args)
     if (!name)
         return DispatchObject::invoke(id, kind, args); // raises 438
     // A fault names a member by its number, or by its lower-case name where it is reached by name.
-    const QString key = id >= kFirstNamedId ? name->toLower() : QString::number(id);
+    const auto key = [&] { return id >= kFirstNamedId ? name->toLower() : QString::number(id); };
     const char *access = kind == InvokeKind::Get ? "get" : kind == InvokeKind::Method ? "call" : "put";
     if (kind != InvokeKind::Get)
         m_session->observe([&] {
             QStringList shown;
             for (const Variant &a : args)
                 shown << describe(a);
-            return QStringLiteral("%1.%2 %3 %4").arg(m_kind, key, QLatin1String(access), shown.join(','));
+            return QStringLiteral("%1.%2 %3 %4").arg(m_kind, key(), QLatin1String(access), shown.join(','));
         });
     if (m_checkOpen)
         m_session->require(m_guard, m_label);
-    if (NetworkModel *model = m_session->modelIfOpen()) {
-        if (int32_t error = model->beginMemberCall(m_kind, m_id, key, QLatin1String(access)))
-            raiseLns(error, QStringLiteral("%1: member %2 failed (injected fault).").arg(m_label, key));
+    if (NetworkModel *model = m_session->modelIfOpen(); model && model->beginMemberCall()) {
+        const QString member = key();
+        if (int32_t error = model->takeFault(m_kind, m_id, member, QLatin1String(access)))
+            raiseLns(error, QStringLiteral("%1: member %2 failed (injected fault).").arg(m_label, member));
     }
     if (!phase::enabled())
         return DispatchObject::invoke(id, kind, args);
