@@ -251,13 +251,38 @@ std::vector<NvRow> NetworkModel::nvs(int64_t objectId)
     return out;
 }
 
+void NetworkModel::keepObjectCps(Statement &s, int64_t objectId)
+{
+    std::vector<CpRow> all;
+    while (s.step())
+        all.push_back(readCp(s));
+    auto *byId = snapshotRows(m_cpRows);
+    auto *byObject = snapshotRows(m_objectCps);
+    if (!byId || !byObject)
+        return;
+    for (const CpRow &c : all)
+        byId->insert_or_assign(c.id, c);
+    byObject->insert_or_assign(all.empty() ? objectId : all.front().objectId, std::move(all));
+}
+
 std::optional<CpRow> NetworkModel::cpByIndex(int64_t objectId, int index)
 {
+    if (auto *byObject = snapshotRows(m_objectCps)) {
+        auto it = byObject->find(objectId);
+        if (it == byObject->end()) {
+            keepObjectCps(m_db.prepare("SELECT " CP_COLUMNS " FROM cp WHERE object_id = ?1 ORDER BY idx").bind(1, objectId), objectId);
+            it = byObject->find(objectId);
+        }
+        if (it != byObject->end()) {
+            for (const CpRow &c : it->second)
+                if (c.index == index)
+                    return c;
+            return std::nullopt;
+        }
+    }
     std::optional<CpRow> row;
     firstRow(m_db.prepare("SELECT " CP_COLUMNS " FROM cp WHERE object_id = ?1 AND idx = ?2").bind(1, objectId).bind(2, int64_t(index)),
              [&](Statement &s) { row = readCp(s); });
-    if (auto *rows = row ? snapshotRows(m_cpRows) : nullptr)
-        rows->insert_or_assign(row->id, *row); // the CP object made from it asks for it by id next
     return row;
 }
 
@@ -271,10 +296,18 @@ std::optional<NvRow> NetworkModel::nvByIndex(int64_t objectId, int index)
 
 CpRow NetworkModel::cp(int64_t id)
 {
-    return snapshotRow(m_cpRows, id, [&] {
-        return requiredRow<CpRow>(m_db.prepare("SELECT " CP_COLUMNS " FROM cp WHERE id = ?1").bind(1, id), readCp,
-                                  QStringLiteral("The configuration property no longer exists in the network database."));
-    });
+    const QString missing = QStringLiteral("The configuration property no longer exists in the network database.");
+    if (auto *byId = snapshotRows(m_cpRows)) {
+        if (auto it = byId->find(id); it == byId->end())
+            keepObjectCps(m_db.prepare("SELECT " CP_COLUMNS " FROM cp WHERE object_id = (SELECT object_id FROM cp WHERE id = ?1)"
+                                       " ORDER BY idx").bind(1, id), 0);
+        if (auto it = byId->find(id); it != byId->end())
+            return it->second;
+        if (snapshotRows(m_cpRows))
+            raiseMissing(missing);
+        // An error ended the shared read while the object's CPs were read: the row is read alone.
+    }
+    return requiredRow<CpRow>(m_db.prepare("SELECT " CP_COLUMNS " FROM cp WHERE id = ?1").bind(1, id), readCp, missing);
 }
 
 NvRow NetworkModel::nv(int64_t id)

@@ -212,8 +212,14 @@ private:
         return row;
     }
 
+    // Keeps, for the shared snapshot, the CPs that `s` reads (those of one object, by index) as
+    // the CPs of `objectId` and by id. A walk asks for an object's CPs one after another, by index
+    // and then by id: one statement reads them all.
+    void keepObjectCps(Statement &s, int64_t objectId);
+
     NetworkDb &m_db;
     SnapshotRows<CpRow> m_cpRows;
+    SnapshotRows<std::vector<CpRow>> m_objectCps; // by object id
     SnapshotRows<DeviceRow> m_deviceRows;
     SnapshotRows<TemplateRow> m_templateRows;
     std::optional<NetworkDb::ChangeStamp> m_faultsStamp; // when m_faultsArmed was read

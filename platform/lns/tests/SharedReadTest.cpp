@@ -43,6 +43,22 @@ TEST_F(SharedReadTest, AWriteOfAnotherConnectionIsSeenByTheNextCall)
     EXPECT_EQ(errorOf([&] { level->get(5); }), LnsErr::DeviceUnreachable);
 }
 
+TEST_F(SharedReadTest, CpsReadWithAnotherOfTheirObjectAreReadAgainAfterAWriteOfAnotherConnection)
+{
+    // Asking for one CP reads the other CPs of its object with it.
+    ObjectRef first = cp(1);
+    first->put(9, Variant("RAW"));
+    EXPECT_EQ(level->get(5).toString(), "1\t44");
+    const CpRow row = *model->cpByIndex(model->deviceObjects(deviceId)[1].id, 1);
+    model->setCpRaw(row.id, QByteArray(row.size * row.elements, '\x05'), "device");
+    EXPECT_EQ(first->get(5).toString(), QStringList(row.size * row.elements, "5").join('\t'));
+
+    db->prepare("DELETE FROM cp WHERE id = ?1").bind(1, row.id).run();
+    EXPECT_EQ(errorOf([&] { first->get(5); }), LnsErr::ItemNotFound);
+    EXPECT_EQ(errorOf([&] { cp(1); }), LnsErr::ItemNotFound);
+    EXPECT_EQ(level->get(5).toString(), "1\t44");
+}
+
 TEST_F(SharedReadTest, AWriteOfTheModelIsCommittedAtOnce)
 {
     EXPECT_EQ(level->get(5).toString(), "1\t44");
