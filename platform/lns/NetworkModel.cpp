@@ -251,38 +251,43 @@ std::vector<NvRow> NetworkModel::nvs(int64_t objectId)
     return out;
 }
 
-void NetworkModel::keepObjectCps(Statement &s, int64_t objectId)
+bool NetworkModel::missedAgain(int64_t objectId)
 {
-    std::vector<CpRow> all;
-    while (s.step())
-        all.push_back(readCp(s));
+    auto *missed = snapshotRows(m_objectsMissed);
+    return missed && !missed->emplace(objectId, true).second;
+}
+
+const std::vector<CpRow> *NetworkModel::keepObjectCps(int64_t objectId)
+{
+    std::vector<CpRow> all = cps(objectId);
     auto *byId = snapshotRows(m_cpRows);
     auto *byObject = snapshotRows(m_objectCps);
     if (!byId || !byObject)
-        return;
+        return nullptr;
     for (const CpRow &c : all)
         byId->insert_or_assign(c.id, c);
-    byObject->insert_or_assign(all.empty() ? objectId : all.front().objectId, std::move(all));
+    return &byObject->insert_or_assign(objectId, std::move(all)).first->second;
 }
 
 std::optional<CpRow> NetworkModel::cpByIndex(int64_t objectId, int index)
 {
-    if (auto *byObject = snapshotRows(m_objectCps)) {
-        auto it = byObject->find(objectId);
-        if (it == byObject->end()) {
-            keepObjectCps(m_db.prepare("SELECT " CP_COLUMNS " FROM cp WHERE object_id = ?1 ORDER BY idx").bind(1, objectId), objectId);
-            it = byObject->find(objectId);
-        }
-        if (it != byObject->end()) {
-            for (const CpRow &c : it->second)
-                if (c.index == index)
-                    return c;
-            return std::nullopt;
-        }
+    const std::vector<CpRow> *kept = nullptr;
+    if (auto *byObject = snapshotRows(m_objectCps))
+        if (auto it = byObject->find(objectId); it != byObject->end())
+            kept = &it->second;
+    if (!kept && missedAgain(objectId))
+        kept = keepObjectCps(objectId);
+    if (kept) {
+        for (const CpRow &c : *kept)
+            if (c.index == index)
+                return c;
+        return std::nullopt;
     }
     std::optional<CpRow> row;
     firstRow(m_db.prepare("SELECT " CP_COLUMNS " FROM cp WHERE object_id = ?1 AND idx = ?2").bind(1, objectId).bind(2, int64_t(index)),
              [&](Statement &s) { row = readCp(s); });
+    if (auto *byId = row ? snapshotRows(m_cpRows) : nullptr)
+        byId->insert_or_assign(row->id, *row); // the CP object made from it asks for it by id next
     return row;
 }
 
@@ -296,18 +301,16 @@ std::optional<NvRow> NetworkModel::nvByIndex(int64_t objectId, int index)
 
 CpRow NetworkModel::cp(int64_t id)
 {
-    const QString missing = QStringLiteral("The configuration property no longer exists in the network database.");
-    if (auto *byId = snapshotRows(m_cpRows)) {
-        if (auto it = byId->find(id); it == byId->end())
-            keepObjectCps(m_db.prepare("SELECT " CP_COLUMNS " FROM cp WHERE object_id = (SELECT object_id FROM cp WHERE id = ?1)"
-                                       " ORDER BY idx").bind(1, id), 0);
+    if (auto *byId = snapshotRows(m_cpRows))
         if (auto it = byId->find(id); it != byId->end())
             return it->second;
-        if (snapshotRows(m_cpRows))
-            raiseMissing(missing);
-        // An error ended the shared read while the object's CPs were read: the row is read alone.
-    }
-    return requiredRow<CpRow>(m_db.prepare("SELECT " CP_COLUMNS " FROM cp WHERE id = ?1").bind(1, id), readCp, missing);
+    CpRow row = requiredRow<CpRow>(m_db.prepare("SELECT " CP_COLUMNS " FROM cp WHERE id = ?1").bind(1, id), readCp,
+                                   QStringLiteral("The configuration property no longer exists in the network database."));
+    if (missedAgain(row.objectId))
+        keepObjectCps(row.objectId);
+    else if (auto *byId = snapshotRows(m_cpRows))
+        byId->emplace(id, row);
+    return row;
 }
 
 NvRow NetworkModel::nv(int64_t id)

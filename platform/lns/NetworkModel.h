@@ -212,14 +212,18 @@ private:
         return row;
     }
 
-    // Keeps, for the shared snapshot, the CPs that `s` reads (those of one object, by index) as
-    // the CPs of `objectId` and by id. A walk asks for an object's CPs one after another, by index
-    // and then by id: one statement reads them all.
-    void keepObjectCps(Statement &s, int64_t objectId);
+    // A walk asks for an object's CPs one after another, by index and then by id. Where a second
+    // CP of one object is not kept in a shared snapshot, the walk has begun: its other CPs are read
+    // with it, in one statement. A CP written and read back (a snapshot each) is read alone.
+    bool missedAgain(int64_t objectId); // records the miss
+    // Reads the CPs of an object and keeps them for the shared snapshot, by object and by id; null
+    // when no shared snapshot keeps them.
+    const std::vector<CpRow> *keepObjectCps(int64_t objectId);
 
     NetworkDb &m_db;
     SnapshotRows<CpRow> m_cpRows;
     SnapshotRows<std::vector<CpRow>> m_objectCps; // by object id
+    SnapshotRows<bool> m_objectsMissed;           // objects a CP of which was not kept, by id
     SnapshotRows<DeviceRow> m_deviceRows;
     SnapshotRows<TemplateRow> m_templateRows;
     std::optional<NetworkDb::ChangeStamp> m_faultsStamp; // when m_faultsArmed was read
