@@ -251,33 +251,26 @@ std::vector<NvRow> NetworkModel::nvs(int64_t objectId)
     return out;
 }
 
-bool NetworkModel::missedAgain(int64_t objectId)
+const std::vector<CpRow> *NetworkModel::objectCpsOnMiss(int64_t objectId)
 {
-    auto *missed = snapshotRows(m_objectsMissed);
-    return missed && !missed->emplace(objectId, true).second;
-}
-
-const std::vector<CpRow> *NetworkModel::keepObjectCps(int64_t objectId)
-{
-    std::vector<CpRow> all = cps(objectId);
-    auto *byId = snapshotRows(m_cpRows);
-    auto *byObject = snapshotRows(m_objectCps);
-    if (!byId || !byObject)
+    auto *objects = snapshotRows(m_objectCps);
+    if (!objects)
         return nullptr;
-    for (const CpRow &c : all)
-        byId->insert_or_assign(c.id, c);
-    return &byObject->insert_or_assign(objectId, std::move(all)).first->second;
+    auto [it, first] = objects->try_emplace(objectId);
+    if (first)
+        return nullptr; // noted; the CP is read alone
+    if (!it->second) {
+        it->second = cps(objectId);
+        if (auto *byId = snapshotRows(m_cpRows))
+            for (const CpRow &c : *it->second)
+                byId->insert_or_assign(c.id, c);
+    }
+    return &*it->second;
 }
 
 std::optional<CpRow> NetworkModel::cpByIndex(int64_t objectId, int index)
 {
-    const std::vector<CpRow> *kept = nullptr;
-    if (auto *byObject = snapshotRows(m_objectCps))
-        if (auto it = byObject->find(objectId); it != byObject->end())
-            kept = &it->second;
-    if (!kept && missedAgain(objectId))
-        kept = keepObjectCps(objectId);
-    if (kept) {
+    if (const std::vector<CpRow> *kept = objectCpsOnMiss(objectId)) {
         for (const CpRow &c : *kept)
             if (c.index == index)
                 return c;
@@ -306,10 +299,9 @@ CpRow NetworkModel::cp(int64_t id)
             return it->second;
     CpRow row = requiredRow<CpRow>(m_db.prepare("SELECT " CP_COLUMNS " FROM cp WHERE id = ?1").bind(1, id), readCp,
                                    QStringLiteral("The configuration property no longer exists in the network database."));
-    if (missedAgain(row.objectId))
-        keepObjectCps(row.objectId);
-    else if (auto *byId = snapshotRows(m_cpRows))
-        byId->emplace(id, row);
+    if (!objectCpsOnMiss(row.objectId))
+        if (auto *byId = snapshotRows(m_cpRows))
+            byId->emplace(id, row);
     return row;
 }
 

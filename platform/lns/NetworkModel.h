@@ -212,18 +212,17 @@ private:
         return row;
     }
 
-    // A walk asks for an object's CPs one after another, by index and then by id. Where a second
-    // CP of one object is not kept in a shared snapshot, the walk has begun: its other CPs are read
-    // with it, in one statement. A CP written and read back (a snapshot each) is read alone.
-    bool missedAgain(int64_t objectId); // records the miss
-    // Reads the CPs of an object and keeps them for the shared snapshot, by object and by id; null
-    // when no shared snapshot keeps them.
-    const std::vector<CpRow> *keepObjectCps(int64_t objectId);
+    // A walk asks for an object's CPs one after another, by index and then by id. A CP of an
+    // object that the shared snapshot does not keep is a miss: the first one of an object is only
+    // noted, at the second the walk has begun and all of the object's CPs are read in one
+    // statement and kept, by object and by id. A CP written and read back (a snapshot each) is
+    // read alone. The object's kept CPs; null while it keeps none.
+    const std::vector<CpRow> *objectCpsOnMiss(int64_t objectId);
 
     NetworkDb &m_db;
     SnapshotRows<CpRow> m_cpRows;
-    SnapshotRows<std::vector<CpRow>> m_objectCps; // by object id
-    SnapshotRows<bool> m_objectsMissed;           // objects a CP of which was not kept, by id
+    // By object id: nothing after the object's first miss, then its CPs.
+    SnapshotRows<std::optional<std::vector<CpRow>>> m_objectCps;
     SnapshotRows<DeviceRow> m_deviceRows;
     SnapshotRows<TemplateRow> m_templateRows;
     std::optional<NetworkDb::ChangeStamp> m_faultsStamp; // when m_faultsArmed was read
