@@ -76,6 +76,49 @@ DeviceObject::DeviceObject(std::shared_ptr<Session> s, Guard g, int64_t id, QStr
     });
 }
 
+namespace {
+// What tells a LonMark object's CP collection from its NV collection; the rest of the two is one.
+template <typename Row>
+struct ItemsOfObject {
+    const char *kind; // the collection's kind, as faults and the observation log name it
+    const char *what; // "CP" or "NV", in the text of an item not found
+    ObjectKey::Kind collectionKey, itemKey;
+    std::vector<Row> (NetworkModel::*rows)(int64_t objectId);
+    std::optional<Row> (NetworkModel::*byIndex)(int64_t objectId, int index);
+};
+
+const ItemsOfObject<CpRow> kCpItems{"cps", "CP", ObjectKey::Cps, ObjectKey::Cp, &NetworkModel::cps, &NetworkModel::cpByIndex};
+const ItemsOfObject<NvRow> kNvItems{"nvs", "NV", ObjectKey::Nvs, ObjectKey::Nv, &NetworkModel::nvs, &NetworkModel::nvByIndex};
+
+// A LonMark object's CPs or NVs as a collection, handed out once per session. An item asked for
+// by name is looked for among the object's rows; one asked for by index takes one look-up, as a
+// walk over the items asks for every index in turn. make(row, path) makes an item's object; the
+// collection keeps it and may outlive the LonMark object, so it holds what it needs by value.
+template <typename Row, typename Make>
+std::shared_ptr<ItemCollection> objectItems(const std::shared_ptr<Session> &s, Guard g, const ItemsOfObject<Row> &of,
+                                            int64_t objectId, const QString &path, Make make)
+{
+    return s->handOut(ObjectKey(of.collectionKey, objectId, g), [&] {
+        QString where = QStringLiteral("The %1 collection of '%2'").arg(QLatin1String(of.what), path);
+        return std::make_shared<ItemCollection>(s, g, QLatin1String(of.kind), objectId, where, 4,
+            [s, g, of, objectId, path, where, make](const Variant &key) -> ObjectRef {
+                std::optional<Row> row;
+                if (key.isString()) {
+                    for (const Row &r : (s->model().*of.rows)(objectId))
+                        if (r.name == key.toString())
+                            row = r;
+                } else {
+                    row = (s->model().*of.byIndex)(objectId, key.toInt32());
+                }
+                if (!row)
+                    noItem(where, key);
+                return s->handOut(ObjectKey(of.itemKey, row->id, g), [&] { return make(*row, path + '/' + row->name); });
+            },
+            [s, of, objectId] { return int32_t((s->model().*of.rows)(objectId).size()); });
+    });
+}
+} // namespace
+
 LonMarkObject::LonMarkObject(std::shared_ptr<Session> s, Guard g, const ObjectRow &row, int64_t deviceId, QString path)
     : LnsObject(s, g, QStringLiteral("lonmark-object"), row.id, path)
 {
@@ -84,51 +127,17 @@ LonMarkObject::LonMarkObject(std::shared_ptr<Session> s, Guard g, const ObjectRo
     prop(2, QStringLiteral("Name"), [name = row.name](Args &) { return Variant(name); });
     prop(22, QStringLiteral("Index"), [index = row.index](Args &) { return Variant(int32_t(index)); });
     prop(10, QStringLiteral("ConfigProperties"), [this, s, g, objectId, deviceId, path](Args &) -> Variant {
-        if (m_cps)
-            return Variant(m_cps);
-        m_cps = s->handOut(ObjectKey(ObjectKey::Cps, objectId, g), [&] {
-            QString where = QStringLiteral("The CP collection of '%1'").arg(path);
-            return std::make_shared<ItemCollection>(s, g, QStringLiteral("cps"), objectId, where, 4,
-                [s, g, objectId, deviceId, path, where](const Variant &key) -> ObjectRef {
-                    std::optional<CpRow> row;
-                    if (key.isString()) {
-                        for (const CpRow &c : s->model().cps(objectId))
-                            if (c.name == key.toString())
-                                row = c;
-                    } else {
-                        row = s->model().cpByIndex(objectId, key.toInt32());
-                    }
-                    if (!row)
-                        noItem(where, key);
-                    return s->handOut(ObjectKey(ObjectKey::Cp, row->id, g),
-                                      [&] { return std::make_shared<CpObject>(s, g, row->id, deviceId, path + '/' + row->name); });
-                },
-                [s, objectId] { return int32_t(s->model().cps(objectId).size()); });
-        });
+        if (!m_cps)
+            m_cps = objectItems(s, g, kCpItems, objectId, path, [s, g, deviceId](const CpRow &row, const QString &itemPath) {
+                return std::make_shared<CpObject>(s, g, row.id, deviceId, itemPath);
+            });
         return Variant(m_cps);
     });
     prop(11, QStringLiteral("NetworkVariables"), [this, s, g, objectId, deviceId, path](Args &) -> Variant {
-        if (m_nvs)
-            return Variant(m_nvs);
-        m_nvs = s->handOut(ObjectKey(ObjectKey::Nvs, objectId, g), [&] {
-            QString where = QStringLiteral("The NV collection of '%1'").arg(path);
-            return std::make_shared<ItemCollection>(s, g, QStringLiteral("nvs"), objectId, where, 4,
-                [s, g, objectId, deviceId, path, where](const Variant &key) -> ObjectRef {
-                    std::optional<NvRow> row;
-                    if (key.isString()) {
-                        for (const NvRow &n : s->model().nvs(objectId))
-                            if (n.name == key.toString())
-                                row = n;
-                    } else {
-                        row = s->model().nvByIndex(objectId, key.toInt32());
-                    }
-                    if (!row)
-                        noItem(where, key);
-                    return s->handOut(ObjectKey(ObjectKey::Nv, row->id, g),
-                                      [&] { return NvObject::create(s, g, row->id, deviceId, path + '/' + row->name); });
-                },
-                [s, objectId] { return int32_t(s->model().nvs(objectId).size()); });
-        });
+        if (!m_nvs)
+            m_nvs = objectItems(s, g, kNvItems, objectId, path, [s, g, deviceId](const NvRow &row, const QString &itemPath) {
+                return NvObject::create(s, g, row.id, deviceId, itemPath);
+            });
         return Variant(m_nvs);
     });
 }

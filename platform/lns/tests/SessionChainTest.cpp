@@ -25,6 +25,28 @@ TEST_F(SessionChainTest, OpensTheChainAndFindsItemsByNameAndNumber)
     EXPECT_EQ(device()->get(1).toString(), "Dev1");
 }
 
+// A host may keep a collection and let go of the LonMark object it came from.
+TEST_F(SessionChainTest, CpAndNvCollectionsServeAfterTheirObjectIsGone)
+{
+    openChain();
+    ObjectRef cps, nvs;
+    std::weak_ptr<Dispatch> gone;
+    {
+        ObjectRef lmo = lonMarkObject();
+        cps = lmo->get(10).toObject();
+        nvs = lmo->get(11).toObject();
+        gone = lmo;
+    }
+    ASSERT_TRUE(gone.expired());
+    ObjectRef level = item(cps, 4, Variant(int16_t(2)));
+    EXPECT_EQ(level->get(6).toString(), "Level");
+    EXPECT_EQ(item(cps, 4, Variant("Level")), level);
+    ObjectRef firstNv = item(nvs, 4, Variant(int16_t(1)));
+    EXPECT_EQ(item(nvs, 4, Variant(firstNv->get(1).toString())), firstNv);
+    EXPECT_EQ(cps->get(2).toInt32(), int32_t(model->cps(model->deviceObjects(deviceId).at(1).id).size()));
+    EXPECT_EQ(errorOf([&] { item(nvs, 4, Variant("Nope")); }), LnsErr::ItemNotFound);
+}
+
 TEST_F(SessionChainTest, MissingItemsRaise)
 {
     openChain();
