@@ -45,7 +45,8 @@ TEST_F(SharedReadTest, AWriteOfAnotherConnectionIsSeenByTheNextCall)
 
 TEST_F(SharedReadTest, CpsReadWithAnotherOfTheirObjectAreReadAgainAfterAWriteOfAnotherConnection)
 {
-    // Asking for one CP reads the other CPs of its object with it.
+    // The fixture asked for CP 2 in this snapshot: asking for a second CP of the same object reads
+    // all of the object's CPs together, and keeps them for the snapshot.
     ObjectRef first = cp(1);
     first->put(9, Variant("RAW"));
     EXPECT_EQ(level->get(5).toString(), "1\t44");
